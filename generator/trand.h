@@ -1,0 +1,24 @@
+#pragma once
+
+#include "xrgapi.h"
+
+#include <cstdint>
+
+// The dice every generation draws from: a 32-bit linear congruential state.
+class XRGAPI TRAND {
+public:
+    uint32_t state = 1;
+
+    void SRAND(int32_t seed) { state = static_cast<uint32_t>(seed); }
+    void MAGIC(int32_t seed, int32_t salt) { state = static_cast<uint32_t>(seed) + static_cast<uint32_t>(salt); }
+
+    // One draw: the high 16 bits of the next state.
+    uint16_t RAND();
+    // n six-sided dice: n plus each draw's remainder modulo 6.
+    int16_t D(int16_t n);
+
+    // Draws made by every TRAND of this process.
+    static int32_t DICEROLLS();
+};
+
+static_assert(sizeof(TRAND) == 4, "TRAND is held by value across the library boundary");

@@ -1,0 +1,5 @@
+#pragma once
+
+// The library's classes.
+#include "tobject.h"
+#include "trand.h"

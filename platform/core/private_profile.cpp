@@ -1,0 +1,217 @@
+#include "private_profile.h"
+
+#include "file_replace.h"
+#include "settings_folder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool sameNoCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string_view trim(std::string_view s)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+// One line of a file as the reader sees it.
+struct Line {
+    enum Kind { Other, Section, Entry } kind = Other;
+    std::string_view name;   // section or key
+    std::string_view value;  // entry only
+};
+
+Line classify(std::string_view raw)
+{
+    const std::string_view t = trim(raw);
+    if (t.empty() || t.front() == ';')
+        return {};
+    if (t.front() == '[') {
+        const auto close = t.find(']');
+        return {Line::Section, trim(t.substr(1, close == std::string_view::npos ? t.size() - 1 : close - 1)), {}};
+    }
+    const auto eq = t.find('=');
+    if (eq == std::string_view::npos)
+        return {};
+    return {Line::Entry, trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
+}
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        lines.push_back(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+    }
+    return lines;
+}
+
+// A parsed file, kept while its size and time stamp stay the same, so that the
+// many reads of one file cost one parse.
+struct Parsed {
+    std::filesystem::file_time_type stamp;
+    std::uintmax_t size = 0;
+    // Lower-cased "section\nkey" -> value; the first occurrence wins.
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+std::string lookupKey(std::string_view section, std::string_view key)
+{
+    std::string k;
+    k.reserve(section.size() + key.size() + 1);
+    for (char c : section)
+        k += lower(c);
+    k += '\n';
+    for (char c : key)
+        k += lower(c);
+    return k;
+}
+
+std::optional<std::string> readWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::move(ss).str();
+}
+
+const Parsed* parsed(const std::filesystem::path& path)
+{
+    static std::map<std::string, Parsed> cache;
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec) {
+        cache.erase(path.string());
+        return nullptr;
+    }
+    if (auto it = cache.find(path.string()); it != cache.end() && it->second.stamp == stamp && it->second.size == size)
+        return &it->second;
+    const auto text = readWhole(path);
+    if (!text) {
+        cache.erase(path.string());
+        return nullptr;
+    }
+    Parsed p{stamp, size, {}};
+    std::string_view section;
+    for (std::string_view raw : splitLines(*text)) {
+        const Line line = classify(raw);
+        if (line.kind == Line::Section)
+            section = line.name;
+        else if (line.kind == Line::Entry)
+            p.values.emplace(lookupKey(section, line.name), std::string(line.value));
+    }
+    return &(cache[path.string()] = std::move(p));
+}
+
+}  // namespace
+
+std::optional<std::string> readProfileString(std::string_view file, std::string_view section,
+                                             std::string_view key)
+{
+    const Parsed* p = parsed(settingsFile(file));
+    if (!p)
+        return std::nullopt;
+    const auto it = p->values.find(lookupKey(section, key));
+    if (it == p->values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback,
+                             char* out, std::size_t size, std::string_view file)
+{
+    if (size == 0 || !out)
+        return 0;
+    const auto value = readProfileString(file, section, key);
+    const std::string_view v = value ? std::string_view(*value) : fallback;
+    const std::size_t n = std::min(v.size(), size - 1);
+    std::memcpy(out, v.data(), n);
+    out[n] = '\0';
+    return n;
+}
+
+int getProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file)
+{
+    const auto value = readProfileString(file, section, key);
+    if (!value)
+        return fallback;
+    std::string_view v = trim(*value);
+    if (!v.empty() && v.front() == '+')
+        v.remove_prefix(1);
+    int n = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    return r.ec == std::errc() ? n : fallback;
+}
+
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view file)
+{
+    const std::filesystem::path path = settingsFile(file);
+    const std::string text = readWhole(path).value_or(std::string());
+    std::vector<std::string_view> lines = splitLines(text);
+    const std::string eol = !lines.empty() && lines.front().ends_with('\r') ? "\r" : "";
+    const std::string entry = std::string(key) + "=" + std::string(value) + eol;
+
+    // Find the section, the key within it, and the last entry line of the section.
+    std::optional<std::size_t> sectionAt, keyAt, lastEntry;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line line = classify(lines[i]);
+        if (line.kind == Line::Section) {
+            if (sectionAt)
+                break;
+            if (sameNoCase(line.name, section))
+                sectionAt = lastEntry = i;
+        } else if (sectionAt && line.kind == Line::Entry) {
+            lastEntry = i;
+            if (sameNoCase(line.name, key)) {
+                keyAt = i;
+                break;
+            }
+        }
+    }
+
+    std::vector<std::string_view> out(lines.begin(), lines.end());
+    const std::string header = "[" + std::string(section) + "]" + eol;
+    if (keyAt) {
+        out[*keyAt] = entry;
+    } else if (sectionAt) {
+        out.insert(out.begin() + std::ptrdiff_t(*lastEntry + 1), entry);
+    } else {
+        if (!out.empty() && !trim(out.back()).empty())
+            out.push_back(eol);
+        out.push_back(header);
+        out.push_back(entry);
+    }
+    std::string result;
+    for (std::string_view line : out) {
+        result += line;
+        result += '\n';
+    }
+    std::error_code ec;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    return replaceFileWhole(path, result);
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "private_profile.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string homeFileText(const std::string& name)
+{
+    std::ifstream in(stelvane_test::home() / name, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+constexpr const char* kIni =
+    "; a comment\n"
+    "[UwpSiz]\n"
+    "  ShortName =  Size  \n"
+    "Empty=\n"
+    "Dup=first\n"
+    "Dup=second\n"
+    "[Other]\r\n"
+    "Key=crlf value\r\n";
+
+TEST(PrivateProfile, ReadRules)
+{
+    stelvane_test::writeHomeFile("xrg.ini", kIni);
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"UwpSiz", "ShortName", "Size"},       // blanks trimmed
+        {"UWPSIZ", "shortname", "Size"},       // case ignored
+        {"UwpSiz", "Empty", ""},               // present though empty
+        {"UwpSiz", "Dup", "first"},            // first wins
+        {"UwpSiz", "Missing", std::nullopt},
+        {"Nowhere", "ShortName", std::nullopt},
+        {"Other", "Key", "crlf value"},        // CR dropped
+        {"", "; a comment", std::nullopt},     // comments are no keys
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::readProfileString("XRG.INI", c.section, c.key), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(PrivateProfile, ResultIsCutToTheCallersSize)
+{
+    stelvane_test::writeHomeFile("XRG.INI", "[S]\nK=abcdef\n");
+    char buf[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(platform::getProfileString("S", "K", "dflt", buf, sizeof buf, "XRG.INI"), 3u);
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_EQ(platform::getProfileString("S", "None", "dflt", buf, sizeof buf, "XRG.INI"), 3u);
+    EXPECT_STREQ(buf, "dfl");
+    EXPECT_EQ(platform::getProfileString("S", "K", "", buf, 0, "XRG.INI"), 0u);
+    EXPECT_EQ(platform::getProfileString("S", "K", "dflt", buf, sizeof buf, "NOFILE.INI"), 3u);
+}
+
+TEST(PrivateProfile, IntegersReadTheLeadingNumber)
+{
+    stelvane_test::writeHomeFile("p.ini", "[S]\nA= -12\nB=+7x\nC=x7\n");
+    EXPECT_EQ(platform::getProfileInt("S", "A", 99, "p.ini"), -12);
+    EXPECT_EQ(platform::getProfileInt("S", "B", 99, "p.ini"), 7);
+    EXPECT_EQ(platform::getProfileInt("S", "C", 99, "p.ini"), 99);
+    EXPECT_EQ(platform::getProfileInt("S", "D", 99, "p.ini"), 99);
+}
+
+TEST(PrivateProfile, WritesKeepEveryOtherLine)
+{
+    stelvane_test::writeHomeFile("prog.ini", "; keep me\n[Setting]\nXX=1\nYY=2\n\n[Other]\nZ=3\n");
+    ASSERT_TRUE(platform::writeProfileString("setting", "xx", "10", "prog.ini"));
+    ASSERT_TRUE(platform::writeProfileString("Setting", "ZZ", "5", "prog.ini"));
+    ASSERT_TRUE(platform::writeProfileString("New", "K", "v", "prog.ini"));
+    EXPECT_EQ(homeFileText("prog.ini"),
+              "; keep me\n[Setting]\nxx=10\nYY=2\nZZ=5\n\n[Other]\nZ=3\n\n[New]\nK=v\n");
+    // The reader sees the new values at once, though the file's size may not change.
+    EXPECT_EQ(platform::readProfileString("prog.ini", "Setting", "XX"), "10");
+    ASSERT_TRUE(platform::writeProfileString("Setting", "XX", "11", "prog.ini"));
+    EXPECT_EQ(platform::readProfileString("prog.ini", "Setting", "XX"), "11");
+}
+
+TEST(PrivateProfile, WriteMakesTheFileAndKeepsCrLf)
+{
+    ASSERT_TRUE(platform::writeProfileString("A", "B", "C", "fresh.ini"));
+    EXPECT_EQ(homeFileText("fresh.ini"), "[A]\nB=C\n");
+    stelvane_test::writeHomeFile("dos.ini", "[A]\r\nB=C\r\n");
+    ASSERT_TRUE(platform::writeProfileString("A", "D", "E", "dos.ini"));
+    EXPECT_EQ(homeFileText("dos.ini"), "[A]\r\nB=C\r\nD=E\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the suite, puts the shipped settings into the
+# settings folder (never over a user's copy) and starts the suite.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+home="${STELVANE_HOME:-${XDG_CONFIG_HOME:-$HOME/.config}/stelvane}"
+mkdir -p "$home"
+if ! ls "$home" | grep -qix 'xrg.ini'; then
+  cp "$root/data/XRG.INI" "$home/XRG.INI"
+fi
+
+echo "Built into $root/build/bin; no program of the suite is there to start yet."
