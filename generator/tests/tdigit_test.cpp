@@ -444,6 +444,23 @@ TEST(TUWPLAW, Generation)
     }
 }
 
+TEST(TDIGIT, GeneratedSumsBeyondSixteenBitsClampToTheRange)
+{
+    // Digits set directly may hold any 16-bit value; a sum past its ends must
+    // not wrap round to the other end of the range. Seed 62 rolls 12 on 2D.
+    TRAND dice = seeded(62);
+    TUWPLAW law;
+    law.GENERATE(dice, withValue<TUWPGOV>(32767));
+    EXPECT_EQ(law.value, 20);
+    dice = seeded(62);
+    TUWPATM atm;
+    atm.GENERATE(dice, withValue<TUWPSIZ>(32767));
+    EXPECT_EQ(atm.value, 15);
+    TUWPTEC tec;
+    tec.GENERATE(withValue<TUWPTEC>(-32768), 0);
+    EXPECT_EQ(tec.value, 0);
+}
+
 constexpr const char* kDigitIni =
     "[UwpPor]\nShortName=Port\nLongName=Starport\nDescPorA=Excellent port\nDescPorY=No spaceport\n"
     "NameGood=Good\nNameNone=None\n"
