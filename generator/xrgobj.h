@@ -6,3 +6,6 @@
 #include "tlanguagebase.h"
 #include "tobject.h"
 #include "trand.h"
+#include "tdigit.h"
+#include "uwpdigits.h"
+#include "tupp.h"
