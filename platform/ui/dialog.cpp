@@ -55,7 +55,10 @@ Dialog::Dialog(wxWindow* parent, const DialogTemplate& t, Resources resources)
     Centre();
 
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
-        onInitDialog();
+        if (!initialised_) {
+            initialised_ = true;
+            onInitDialog();
+        }
         e.Skip();
     });
     Bind(wxEVT_BUTTON, &Dialog::onCommandEvent, this);

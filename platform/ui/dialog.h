@@ -61,7 +61,7 @@ public:
     void setBackgroundPicture(const wxBitmap& picture);
 
 protected:
-    // Called once when the dialog is about to be shown, before its data is exchanged.
+    // Called once, when the dialog is first shown, before its data is exchanged.
     virtual void onInitDialog() {}
     virtual void doDataExchange(DataExchange&) {}
     // True when the program handled the system command.
@@ -82,6 +82,7 @@ private:
     std::optional<wxColour> labelColour_;
     wxBitmap background_;
     bool radioGroupOpen_ = false;
+    bool initialised_ = false;
 };
 
 }  // namespace platform::ui

@@ -1,10 +1,12 @@
 #include "ui_test_support.h"
 
+#include "dialog_units.h"
 #include "render.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/radiobut.h>
+#include <wx/toplevel.h>
 
 #include <cstdlib>
 #include <set>
@@ -41,6 +43,29 @@ MessageBoxRecorder::MessageBoxRecorder(std::deque<int> answers)
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { platform::ui::setMessageBoxHook(std::move(previous_)); }
+
+wxWindow* findTopLevel(const wxString& title)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && w->GetLabel() == title)
+            return w;
+    return nullptr;
+}
+
+void expectPlacedAt(const wxWindow& control, int x, int y, int cx, int cy)
+{
+    const wxRect place = platform::ui::unitsToPixels(x, y, cx, cy);
+    const wxRect r = control.GetRect();
+    EXPECT_EQ(r.x, place.x) << control.GetLabel();
+    EXPECT_EQ(r.width, place.width) << control.GetLabel();
+    if (r.height == place.height) {
+        EXPECT_EQ(r.y, place.y) << control.GetLabel();
+    } else {
+        EXPECT_GT(r.height, place.height) << control.GetLabel();
+        EXPECT_EQ(r.height, control.GetBestSize().y) << control.GetLabel();
+        EXPECT_NEAR(r.y + r.height / 2.0, place.y + place.height / 2.0, 1.0) << control.GetLabel();
+    }
+}
 
 wxImage renderedPicture(wxWindow& window, const std::filesystem::path& file)
 {

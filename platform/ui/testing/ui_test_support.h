@@ -32,6 +32,14 @@ private:
     platform::ui::MessageBoxHook previous_;
 };
 
+// The shown top-level window with this title, or null.
+wxWindow* findTopLevel(const wxString& title);
+
+// Checks a control's place against its template's rectangle in dialog units:
+// x and width exactly; y and height too, unless the control grew to its least
+// height, centred on its place.
+void expectPlacedAt(const wxWindow& control, int x, int y, int cx, int cy);
+
 // Renders `window` through the layer's PNG output and loads the picture back.
 wxImage renderedPicture(wxWindow& window, const std::filesystem::path& file);
 
