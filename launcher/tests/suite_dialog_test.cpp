@@ -126,6 +126,8 @@ TEST_F(SuiteDialogTest, ProgramRendersItsDialogWhenAsked)
     const auto exe = platform::ui::executableFolder() / "stelsuit";
     const std::string command = "STELVANE_RENDER_PNG='" + png.string() + "' '" + exe.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     wxImage picture(png.string(), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(picture.IsOk());
     EXPECT_EQ(picture.GetSize(), wxSize(413, 297));

@@ -1,7 +1,9 @@
 // Shared main of the desktop test binaries: a fresh STELVANE_HOME as in the
-// plain tests, one wxApp for the process, and wx assertions as test failures.
+// plain tests, one wxApp for the process, wx assertions as test failures and
+// wx logs on stderr.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/log.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     if (!wxEntryStart(wxArgc, wxArgv))
         return 2;
     wxTheApp->CallOnInit();
+    delete wxLog::SetActiveTarget(new wxLogStderr);  // a log window would wait for a click
     const int rc = RUN_ALL_TESTS();
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
