@@ -197,6 +197,140 @@ void launcherPictures()
     });
 }
 
+
+// The sector viewer: the drawing kit's 12 x 12 pictures on black, the toolbar
+// strip, the About box's animation frames and the application icon.
+void viewerPictures()
+{
+    const auto tile = [](int id, const Painter& paint) {
+        save("stelview", std::to_string(id), 12, 12, false, [&](wxGraphicsContext& gc) {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(*wxBLACK_BRUSH);
+            gc.DrawRectangle(0, 0, 12, 12);
+            paint(gc);
+        });
+    };
+    const auto disc = [](wxGraphicsContext& gc, double cx, double cy, double r, const wxColour& c) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(c));
+        gc.DrawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+    };
+    const auto line = [](wxGraphicsContext& gc, double x1, double y1, double x2, double y2) {
+        gc.SetPen(wxPen(*wxWHITE, 1));
+        gc.StrokeLine(x1, y1, x2, y2);
+    };
+    tile(112, [&](wxGraphicsContext& gc) { disc(gc, 6, 6, 3.5, wxColour(160, 160, 160)); });
+    tile(114, [&](wxGraphicsContext& gc) { disc(gc, 6, 6, 5.5, wxColour(230, 150, 60)); });
+    tile(115, [&](wxGraphicsContext& gc) {
+        disc(gc, 6, 6, 4, wxColour(230, 160, 70));
+        gc.SetPen(wxPen(wxColour(140, 80, 30), 1));
+        gc.StrokeLine(2, 6.5, 10, 6.5);
+    });
+    tile(116, [&](wxGraphicsContext& gc) {
+        for (auto [x, y] : {std::pair{2.0, 7.0}, {4.5, 4.5}, {7.0, 6.0}, {9.5, 3.5}, {5.5, 9.0}, {9.0, 8.5}})
+            disc(gc, x, y, 1.1, wxColour(190, 150, 100));
+    });
+    tile(117, [&](wxGraphicsContext& gc) {
+        disc(gc, 6, 6, 5, wxColour(40, 110, 230));
+        disc(gc, 4.5, 5, 1.8, wxColour(60, 170, 70));
+    });
+    tile(118, [&](wxGraphicsContext& gc) { disc(gc, 6, 6, 5, wxColour(200, 160, 100)); });
+    tile(121, [&](wxGraphicsContext& gc) { line(gc, 5.5, 0, 5.5, 12); });
+    tile(119, [&](wxGraphicsContext& gc) {
+        line(gc, 5.5, 0, 5.5, 12);
+        line(gc, 5.5, 5.5, 12, 5.5);
+    });
+    tile(120, [&](wxGraphicsContext& gc) {
+        line(gc, 5.5, 0, 5.5, 5.5);
+        line(gc, 5.5, 5.5, 12, 5.5);
+    });
+    tile(123, [&](wxGraphicsContext& gc) {
+        gc.SetBrush(wxBrush(wxColour(230, 30, 30)));
+        wxGraphicsPath p = gc.CreatePath();
+        p.MoveToPoint(6, 1);
+        p.AddLineToPoint(11, 11);
+        p.AddLineToPoint(1, 11);
+        p.CloseSubpath();
+        gc.FillPath(p);
+    });
+    tile(122, [&](wxGraphicsContext& gc) {
+        gc.SetBrush(wxBrush(wxColour(250, 220, 0)));
+        wxGraphicsPath p = gc.CreatePath();
+        for (int k = 0; k < 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5, r = (k % 2) ? 2.3 : 5.5;
+            if (k == 0)
+                p.MoveToPoint(6 + r * std::cos(a), 6.5 + r * std::sin(a));
+            else
+                p.AddLineToPoint(6 + r * std::cos(a), 6.5 + r * std::sin(a));
+        }
+        p.CloseSubpath();
+        gc.FillPath(p);
+    });
+    tile(124, [&](wxGraphicsContext& gc) {
+        gc.SetBrush(wxBrush(wxColour(40, 200, 60)));
+        gc.DrawRectangle(2, 2, 8, 8);
+    });
+    const wxColour starColours[] = {{150, 170, 255}, {180, 200, 255}, {230, 235, 255}, {255, 250, 220},
+                                    {255, 230, 120}, {255, 170, 70},  {240, 90, 50}};
+    for (int k = 0; k < 7; ++k)
+        tile(125 + k, [&](wxGraphicsContext& gc) { disc(gc, 6, 6, 5 - k * 0.4, starColours[k]); });
+    tile(133, [&](wxGraphicsContext& gc) {
+        line(gc, 5.5, 6, 5.5, 12);
+        disc(gc, 5.5, 5.5, 3, *wxWHITE);
+    });
+    tile(132, [&](wxGraphicsContext& gc) { disc(gc, 5.5, 5.5, 3, *wxWHITE); });
+    tile(134, [&](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(120, 120, 120), 1));
+        gc.StrokeLine(3, 3, 9, 9);
+        gc.StrokeLine(9, 3, 3, 9);
+    });
+
+    // Toolbar: left, down, up, right, print, about; 16 x 15 each.
+    save("stelview", "2", 16 * 6, 15, false, [](wxGraphicsContext& gc) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 96, 15);
+        gc.SetBrush(*wxBLACK_BRUSH);
+        const double arrows[4][3][2] = {{{3, 7.5}, {12, 2}, {12, 13}},
+                                        {{2.5, 4}, {13.5, 4}, {8, 12}},
+                                        {{2.5, 11}, {13.5, 11}, {8, 3}},
+                                        {{13, 7.5}, {4, 2}, {4, 13}}};
+        for (int k = 0; k < 4; ++k) {
+            wxGraphicsPath p = gc.CreatePath();
+            p.MoveToPoint(16 * k + arrows[k][0][0], arrows[k][0][1]);
+            p.AddLineToPoint(16 * k + arrows[k][1][0], arrows[k][1][1]);
+            p.AddLineToPoint(16 * k + arrows[k][2][0], arrows[k][2][1]);
+            p.CloseSubpath();
+            gc.FillPath(p);
+        }
+        gc.SetPen(wxPen(*wxBLACK, 1));
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(64 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(wxColour(128, 128, 128)));
+        gc.DrawRectangle(64 + 1.5, 6.5, 13, 6);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), wxColour(0, 0, 160));
+        gc.DrawText("?", 80 + 4, 0);
+    });
+
+    // About box: a moon circling its world, three rows of five frames and a rest frame.
+    const auto aboutFrame = [](int id, double angle, const wxColour& moon) {
+        save("stelview", std::to_string(id), 32, 32, true, [=](wxGraphicsContext& gc) {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(wxColour(40, 110, 230)));
+            gc.DrawEllipse(9, 9, 14, 14);
+            gc.SetBrush(wxBrush(moon));
+            gc.DrawEllipse(16 + 12 * std::cos(angle) - 3, 16 + 5 * std::sin(angle) - 3, 6, 6);
+        });
+    };
+    const int rowStarts[3] = {148, 137, 142};
+    const wxColour rowColours[3] = {{255, 220, 80}, {230, 230, 230}, {255, 120, 80}};
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 5; ++k)
+            aboutFrame(rowStarts[row] + k, M_PI / 2 + (k + 1) * M_PI / 3, rowColours[row]);
+    aboutFrame(147, M_PI / 2, wxColour(200, 200, 200));
+    aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -218,6 +352,7 @@ int main(int argc, char** argv)
     wxImage::AddHandler(new wxPNGHandler);
     diceRollerPictures();
     launcherPictures();
+    viewerPictures();
     wxEntryCleanup();
     return 0;
 }
