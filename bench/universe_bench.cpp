@@ -43,6 +43,7 @@ void BM_WholeNamedSector(benchmark::State& state)
     benchHome();
     char line[TSYSTEM::ONELINE_SIZE];
     int32_t sector = 0;
+    const int32_t before = TRAND::DICEROLLS();
     for (auto _ : state) {
         Model u;
         const int32_t ox = sector++ % 64 * u.sectorW, oy = 3 * u.sectorH, oz = u.sectorD - 1;
@@ -56,26 +57,13 @@ void BM_WholeNamedSector(benchmark::State& state)
                     u.DELETE(s);
                 }
     }
-    state.counters["cells"] = double(Model().sectorW * Model().sectorH * Model().sectorD);
+    const Model shape;
+    const double cells = double(shape.sectorW * shape.sectorH * shape.sectorD);
+    state.counters["cells"] = cells;
+    state.counters["draws/cell"] = double(TRAND::DICEROLLS() - before) / (cells * double(state.iterations()));
 }
 BENCHMARK_TEMPLATE(BM_WholeNamedSector, TIMPERIUM)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WholeNamedSector, TSYSGEN)->Unit(benchmark::kMillisecond);
-
-// A main world from the seeds of a place, no name.
-void BM_MainWorldGenerate(benchmark::State& state)
-{
-    TIMPERIUM u;
-    TMAINWORLD world;
-    int32_t x = 0;
-    for (auto _ : state) {
-        world.GENERATE(4, u.XYZSEED(x, 7, 0, SYSTEMRANGE), u.XYZSEED(x, 7, 0, SUBSECTORRANGE),
-                       u.XYZSEED(x, 7, 0, SECTORRANGE));
-        benchmark::DoNotOptimize(world);
-        ++x;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_MainWorldGenerate);
 
 // The universe's GENERATE and DELETE of one system, no name: main world,
 // allegiance (with the sector's default name), sector record lookup.
@@ -105,7 +93,7 @@ void BM_DrawsOfASystem(benchmark::State& state)
         for (int64_t i = 0; i < state.range(0); ++i)
             benchmark::DoNotOptimize(r.RAND());
 }
-BENCHMARK(BM_DrawsOfASystem)->Arg(40)->Arg(60)->Arg(80);
+BENCHMARK(BM_DrawsOfASystem)->Arg(40)->Arg(1000);
 
 // A sector file with every cell stored, written and then read back.
 void BM_SectorFileWrite(benchmark::State& state)

@@ -36,18 +36,33 @@ int32_t mathMod(int32_t v, int32_t size)
     return m < 0 ? m + size : m;
 }
 
+// Copies at most size - 1 characters and the NUL.
 void copyName(char* out, std::size_t size, const char* text)
 {
-    std::snprintf(out, size, "%s", text ? text : "");
+    const std::size_t n = text ? ::strnlen(text, size - 1) : 0;
+    std::memcpy(out, text, n);
+    out[n] = '\0';
 }
 
-// The default language's name for a seed: sector and subsector names.
-char* defaultName(TLANGUAGE& language, int32_t seed, int32_t salt, char* buffer, std::size_t size)
-{
-    language.dice.MAGIC(seed, salt);
-    copyName(buffer, size, language.GETNAME());
-    return buffer;
-}
+// The default language's name for a seed: sector and subsector names. The
+// buffer keeps the last name, so that the systems of one sector, which all ask
+// for its name, draw it once.
+struct DefaultName {
+    char text[33] = {};
+    int32_t seed = 0;
+    bool made = false;
+
+    char* of(TLANGUAGE& language, int32_t forSeed, int32_t salt)
+    {
+        if (!made || seed != forSeed) {
+            language.dice.MAGIC(forSeed, salt);
+            copyName(text, sizeof text, language.GETNAME());
+            seed = forSeed;
+            made = true;
+        }
+        return text;
+    }
+};
 
 }  // namespace
 
@@ -136,20 +151,20 @@ TSECRECORD* TUNIVERSE::SECFIND(int32_t x, int32_t y, int32_t z) { return TSECREC
 
 char* TUNIVERSE::SSECNAME(int32_t x, int32_t y, int32_t z)
 {
-    static char name[33];
+    static DefaultName name;
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSECNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    return defaultName(language, XYZSEED(x, y, z, SECTORRANGE), 0x100, name, sizeof name);
+    return name.of(language, XYZSEED(x, y, z, SECTORRANGE), 0x100);
 }
 
 char* TUNIVERSE::SSUBNAME(int32_t x, int32_t y, int32_t z)
 {
-    static char name[33];
+    static DefaultName name;
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSUBNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    return defaultName(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200, name, sizeof name);
+    return name.of(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200);
 }
 
 int16_t TUNIVERSE::SETSECNAME(const char* name, int32_t x, int32_t y, int32_t z)
