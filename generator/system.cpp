@@ -29,7 +29,7 @@ char* TSYSTEM::SONELINE(char* buffer)
     char stars[3][32];
     for (int i = 0; i < 3; ++i)
         std::snprintf(stars[i], sizeof stars[i], "%s", w.stars[i].SDESC(nullptr));
-    std::snprintf(out, ONELINE_SIZE, "%s %14s %s %s %-8s %c%d%d%d %s %s %s %s", universe->SSHORTNUM(x, y, z), w.SNAME(),
+    std::snprintf(out, ONELINE_SIZE, "%s %14s %s %s %-8s %c%d%d%d %s %s %s %s", universe ? universe->SSHORTNUM(x, y, z) : "", w.SNAME(),
                   w.upp.SUPP(), w.SBASES(), w.upp.STRADECODES(), w.zone, w.popMultiplier, w.belts,
                   w.gasGiants, w.allegiance, stars[0], stars[1], stars[2]);
     return out;

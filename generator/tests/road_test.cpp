@@ -139,7 +139,15 @@ TEST(Road, AStoredSystemWinsUntilTheSectorIsReset)
         EXPECT_EQ(back->mainWorld.gasGiants, 7);
         other->DELETE(back);
 
+        // Setting existence drops the stored copy (counted as lost).
+        ASSERT_EQ(u->SETSYSEXISTS(1, x, y, 0), 0);
+        EXPECT_EQ(generatedAt(*u, x, y, 0), generated);
+        EXPECT_EQ(sf::longAt(sf::bytes(sf::file("S000000.SEC")), 16), 1);
+
+        ASSERT_EQ(u->SAVETODISK(s = u->GENERATE(x, y, 0)), 0);
+        u->DELETE(s);
         ASSERT_EQ(u->RESETSECTOR(x, y, 0), 0);
+        EXPECT_FALSE(fs::exists(sf::file("S000000.SEC")));
         EXPECT_EQ(generatedAt(*u, x, y, 0), generated);
     }
 }
