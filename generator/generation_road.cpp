@@ -6,16 +6,20 @@
 #include "system.h"
 #include "trand.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
 
+// Running out of memory here is fatal: the message, then the end of the program.
 TSYSTEM* newSystem(TUNIVERSE* universe, int32_t x, int32_t y, int32_t z)
 {
     auto* system = new (std::nothrow) TSYSTEM;
     if (!system) {
         TOBJECT::ABORT("Could not malloc a system TUniverse::Generate!");
-        return nullptr;
+        std::fputs("ABNORMAL PROGRAM TERMINATION\n", stderr);
+        std::_Exit(3);
     }
     system->universe = universe;
     system->x = x;
@@ -32,8 +36,6 @@ int32_t moved(int32_t v, int offset) { return xrg::offsetPlace(v, offset).value_
 TSYSTEM* TUNIVERSE::GENERATE(int32_t x, int32_t y, int32_t z)
 {
     TSYSTEM* system = newSystem(this, x, y, z);
-    if (!system)
-        return nullptr;
     TSECRECORD* record = SECFIND(x, y, z);
     if (record && record->STATE(x, y, z) >= 2) {
         if (READFROMDISK(system) == 0)
@@ -41,8 +43,6 @@ TSYSTEM* TUNIVERSE::GENERATE(int32_t x, int32_t y, int32_t z)
         // Nothing of a partial read may survive: generate into a fresh object.
         DELETE(system);
         system = newSystem(this, x, y, z);
-        if (!system)
-            return nullptr;
     }
     generateMainWorld(*system);
     GENERATEALLIEGENCE(system);

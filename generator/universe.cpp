@@ -239,11 +239,10 @@ char* TUNIVERSE::SONELINE(int32_t x, int32_t y, int32_t z)
 {
     static char text[TSYSTEM::ONELINE_SIZE];
     if (SYSEXISTS(x, y, z)) {
-        if (TSYSTEM* system = GENERATE(x, y, z)) {
-            system->SONELINE(text);
-            DELETE(system);
-            return text;
-        }
+        TSYSTEM* system = GENERATE(x, y, z);
+        system->SONELINE(text);
+        DELETE(system);
+        return text;
     }
     std::snprintf(text, sizeof text, "%.24s <null>", SSHORTNUM(x, y, z));
     return text;

@@ -78,7 +78,8 @@ public:
     char* SONELINE(int32_t x, int32_t y, int32_t z);
 
     // The generation road: a stored system when the place holds one, else one
-    // generated from the seeds of the place. The caller gives it back with DELETE.
+    // generated from the seeds of the place. The caller gives it back with
+    // DELETE. Never null: running out of memory ends the program.
     TSYSTEM* GENERATE(int32_t x, int32_t y, int32_t z);
     void DELETE(TSYSTEM* system);
     int16_t SAVETODISK(TSYSTEM* system);

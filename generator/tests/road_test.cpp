@@ -83,6 +83,21 @@ TEST(Road, TheSamePlaceGivesTheSameSystemInBothModels)
     u.DELETE(nullptr);
 }
 
+TEST(Road, TheEndsOfTheCoordinatesGenerateAsAnyPlace)
+{
+    sf::useSaveDir();
+    for (int model = 0; model < 2; ++model) {
+        auto u = makeUniverse(model);
+        for (const int32_t x : {INT32_MIN, INT32_MAX})
+            for (const int32_t y : {INT32_MIN, INT32_MAX}) {
+                const int32_t z = model == 1 ? x : 0;
+                EXPECT_EQ(generatedAt(*u, x, y, z), generatedAt(*u, x, y, z));
+                EXPECT_NE(std::string(u->SONELINE(x, y, z)), "");
+                EXPECT_GE(u->GENERATEWITHIN(x, y, z, 2, nullptr, 0), 0);
+            }
+    }
+}
+
 TEST(Road, GenerationUsesTheSeedsOfThePlace)
 {
     sf::useSaveDir();
