@@ -1,5 +1,7 @@
 #include "save_dir.h"
 
+#include "universe.h"
+
 #include <settings_folder.h>
 
 #include <algorithm>
@@ -27,6 +29,12 @@ std::string saveDirectory(const char* value)
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
     return dir;
+}
+
+std::string sectorFilePath(TUNIVERSE& universe, int32_t sx, int32_t sy, int32_t sz)
+{
+    static char* saveDir = nullptr;
+    return saveDirectory(universe.DOCONST("SaveDir", saveDir)) + "S" + TUNIVERSE::SDISKNAME(sx, sy, sz) + ".SEC";
 }
 
 }  // namespace xrg

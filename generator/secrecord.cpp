@@ -1,6 +1,7 @@
 #include "secrecord.h"
 
 #include "record_io.h"
+#include "save_dir.h"
 #include "system.h"
 #include "universe.h"
 
@@ -82,12 +83,29 @@ bool readNameSlot(int file, char* name)
 }
 
 // The sector file of the record, found without regard to case.
-fs::path sectorFile(TSECRECORD& record)
+fs::path sectorFile(const TSECRECORD& record)
 {
-    TUNIVERSE& u = *record.universe;
-    const fs::path named(u.DISKNAME(record.x * u.sectorW, record.y * u.sectorH, record.z * u.sectorD));
+    const fs::path named(xrg::sectorFilePath(*record.universe, record.x, record.y, record.z));
     const fs::path dir = named.has_parent_path() ? named.parent_path() : fs::path(".");
     return platform::findNoCase(dir, named.filename().string());
+}
+
+// Calls f(slot, x, y, z) for each cell of the sector in slot order (x outermost,
+// z innermost); cells beyond the ends of the coordinates are left out.
+template <typename F>
+void forEachCell(const TSECRECORD& record, F f)
+{
+    const TUNIVERSE& u = *record.universe;
+    const int64_t ox = int64_t(record.x) * u.sectorW, oy = int64_t(record.y) * u.sectorH,
+                  oz = int64_t(record.z) * u.sectorD;
+    const auto inside = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    int32_t slot = 0;
+    for (int64_t x = ox; x < ox + u.sectorW; ++x)
+        for (int64_t y = oy; y < oy + u.sectorH; ++y)
+            for (int64_t z = oz; z < oz + u.sectorD; ++z, ++slot)
+                if (inside(x) && inside(y) && inside(z) &&
+                    !f(slot, static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)))
+                    return;
 }
 
 off_t fileSize(int file)
@@ -278,14 +296,11 @@ void TSECRECORD::FILL()
 
 void TSECRECORD::existenceFromSeeds()
 {
-    const TUNIVERSE& u = *universe;
-    const int32_t ox = x * u.sectorW, oy = y * u.sectorH, oz = z * u.sectorD;
-    int32_t slot = 0;
-    for (int32_t px = 0; px < u.sectorW; ++px)
-        for (int32_t py = 0; py < u.sectorH; ++py)
-            for (int32_t pz = 0; pz < u.sectorD; ++pz, ++slot)
-                if (u.EXISTS(ox + px, oy + py, oz + pz))
-                    table[slot] = 1;
+    forEachCell(*this, [this](int32_t slot, int32_t cx, int32_t cy, int32_t cz) {
+        if (universe->EXISTS(cx, cy, cz))
+            table[slot] = 1;
+        return true;
+    });
 }
 
 // A slot is a record offset only inside the data area; anything else that is
@@ -429,27 +444,22 @@ int16_t TSECRECORD::rewrite(bool keepContents)
             ok = seekTo(file, namesOffset) && rec::readBytes(file, block.data(), block.size()) &&
                  rec::writeBytes(fd, block.data(), block.size());
         }
-        const TUNIVERSE& u = *universe;
-        const int32_t ox = x * u.sectorW, oy = y * u.sectorH, oz = z * u.sectorD;
-        int32_t slot = 0;
-        for (int32_t px = 0; ok && px < u.sectorW; ++px)
-            for (int32_t py = 0; ok && py < u.sectorH; ++py)
-                for (int32_t pz = 0; ok && pz < u.sectorD; ++pz, ++slot) {
-                    if (!isRecord(slots[slot]))
-                        continue;
-                    TSYSTEM stored;
-                    stored.universe = universe;
-                    stored.x = ox + px;
-                    stored.y = oy + py;
-                    stored.z = oz + pz;
-                    if (!seekTo(file, slots[slot]) || !stored.READ(file) || stored.x != ox + px ||
-                        stored.y != oy + py || stored.z != oz + pz) {
-                        slots[slot] = 1;  // unreadable: the cell is generated, as GENERATE would
-                        continue;
-                    }
-                    slots[slot] = static_cast<int32_t>(::lseek(fd, 0, SEEK_END));
-                    ok = stored.WRITE(fd) != 0;
-                }
+        forEachCell(*this, [&](int32_t slot, int32_t cx, int32_t cy, int32_t cz) {
+            if (!ok || !isRecord(slots[slot]))
+                return ok;
+            TSYSTEM stored;
+            stored.universe = universe;
+            stored.x = cx;
+            stored.y = cy;
+            stored.z = cz;
+            if (!seekTo(file, slots[slot]) || !stored.READ(file) || stored.x != cx || stored.y != cy || stored.z != cz) {
+                slots[slot] = 1;  // unreadable: the cell is generated, as GENERATE would
+                return true;
+            }
+            slots[slot] = static_cast<int32_t>(::lseek(fd, 0, SEEK_END));
+            ok = stored.WRITE(fd) != 0;
+            return ok;
+        });
     }
     ok = ok && seekTo(fd, kHeaderSize) && writeSlots(fd, slots.data(), cells()) && seekTo(fd, kNamesOffsetAt) &&
          rec::writeLong(fd, names) && ::fsync(fd) == 0 && std::rename(work.c_str(), target.c_str()) == 0;

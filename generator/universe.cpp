@@ -212,12 +212,9 @@ int16_t TUNIVERSE::CLEARSECTOR(int32_t x, int32_t y, int32_t z)
 
 const char* TUNIVERSE::DISKNAME(int32_t x, int32_t y, int32_t z)
 {
-    static char* saveDir = nullptr;
-    static std::string path;
-    path = xrg::saveDirectory(DOCONST("SaveDir", saveDir));
-    path += "S";
-    path += SDISKNAME(x / sectorW, y / sectorH, z / sectorD);
-    path += ".SEC";
+    // Room kept, so that a caller's pointer stays valid as the text changes.
+    static std::string path(4096, '\0');
+    path.assign(xrg::sectorFilePath(*this, x / sectorW, y / sectorH, z / sectorD));
     return path.c_str();
 }
 

@@ -173,7 +173,8 @@ TEST(TSECRECORD, SectorsTwoHundredFiftySixApartShareAName)
 {
     sf::useSaveDir();
     TIMPERIUM u;
-    EXPECT_EQ(std::string(u.DISKNAME(0, 0, 0)), u.DISKNAME(256 * 32, 0, 0));
+    const std::string near = u.DISKNAME(0, 0, 0);
+    EXPECT_EQ(near, u.DISKNAME(256 * 32, 0, 0));
     EXPECT_EQ(std::string(u.DISKNAME(-32, 80, 0)), (sf::saveDir() / "Sff0200.SEC").string());
 }
 
