@@ -1,14 +1,11 @@
 #include "imperium.h"
-#include "record_io.h"
+#include "record_file.h"
 #include "secrecord.h"
 #include "sector_files.h"
 #include "sysgen.h"
 #include "system.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -34,11 +31,9 @@ std::unique_ptr<TUNIVERSE> makeUniverse(int model)
 // The bytes an object's record is made of.
 std::vector<unsigned char> recordOf(TOBJECT& object)
 {
-    const fs::path path = stelvane_test::home() / "record.bin";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    EXPECT_EQ(object.WRITE(fd), 1);
-    ::close(fd);
-    return sf::bytes(path);
+    stelvane_test::RecordFile file;
+    EXPECT_EQ(object.WRITE(file.fd()), 1);
+    return file.bytes();
 }
 
 // The record of the system that the universe hands out at a place.
@@ -182,12 +177,10 @@ TEST(Road, TheSystemRecordLayout)
     EXPECT_EQ(sf::longAt(bytes, 8 + world.size()), 70000);
     EXPECT_EQ(sf::longAt(bytes, 12 + world.size()), 0);
 
-    recordOf(*s);
-    const fs::path path = stelvane_test::home() / "record.bin";
+    stelvane_test::RecordFile file;
+    file.assign(bytes);
     TSYSTEM copy;
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    EXPECT_EQ(copy.READ(fd), 1);
-    ::close(fd);
+    EXPECT_EQ(copy.READ(file.fd()), 1);
     EXPECT_EQ(recordOf(copy), bytes);
     u.DELETE(s);
 }
