@@ -10,13 +10,9 @@
 
 namespace {
 
-// The three conversions of one axis, in 64 bits so that places near the ends
-// of the 32-bit range convert without overflow.
-int32_t sectorIndex(int32_t v, int32_t size)
-{
-    const int64_t w = v;
-    return static_cast<int32_t>(w >= 0 ? w / size : (w + 1) / size - 1);
-}
+// The three conversions of one axis, without overflow near the ends of the
+// 32-bit range (for negative v, ~v is -v - 1).
+int32_t sectorIndex(int32_t v, int32_t size) { return v >= 0 ? v / size : ~(~v / size); }
 
 int32_t subsectorIndex(int32_t v, int32_t size)
 {
