@@ -36,7 +36,8 @@ int32_t mathMod(int32_t v, int32_t size)
 void copyName(char* out, std::size_t size, const char* text)
 {
     const std::size_t n = text ? ::strnlen(text, size - 1) : 0;
-    std::memcpy(out, text, n);
+    if (n > 0)
+        std::memcpy(out, text, n);
     out[n] = '\0';
 }
 
