@@ -1,0 +1,118 @@
+#include "focus_commands.h"
+
+#include "clipboard_coordinates.h"
+#include "command_ids.h"
+#include "focus_target.h"
+
+#include "clipboard_text.h"
+#include "message_box.h"
+
+#include "universe.h"
+
+namespace viewer {
+namespace {
+
+using platform::ui::messageBox;
+using platform::ui::MB_OK;
+using platform::ui::MB_YESNO;
+
+constexpr const char* NO_SYSTEM = "No system in Focus!";
+constexpr const char* NOT_IMPLEMENTED = "This exciting feature is not yet implemented.";
+constexpr std::size_t PASTE_BUFFER = 48;
+
+// A dialog that this version does not have yet.
+void notThereYet(wxWindow* parent, const char* dialog) {
+    messageBox(parent, std::string("The ") + dialog + " dialog is not there yet.", MB_OK);
+}
+
+}  // namespace
+
+bool IsFocusCommand(int id) {
+    switch (id) {
+    case CMD_BODY_ANIMALS: case CMD_BODY_WORDS: case CMD_TRAVEL_TIMES: case CMD_SYSTEM_COPY:
+    case CMD_ANIMALS: case CMD_WORDS: case CMD_EDIT: case CMD_ROUTE:
+    case CMD_CREATE_SYSTEM: case CMD_DELETE_SYSTEM: case CMD_COPY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CopyCoordinates(int32_t x, int32_t y, int32_t z) {
+    return platform::ui::copyText(formatCoordinates({x, y, z}));
+}
+
+bool PasteCoordinates(int32_t& x, int32_t& y, int32_t& z) {
+    auto place = parseCoordinates(platform::ui::pasteText(PASTE_BUFFER));
+    if (!place) return false;
+    x = place->x;
+    y = place->y;
+    z = place->z;
+    return true;
+}
+
+bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id) {
+    int32_t x = 0, y = 0, z = 0;
+    const bool coordinates = focus.FocusCoordinates(x, y, z);
+    TUNIVERSE* universe = focus.FocusUniverse();
+    const bool system = focus.FocusedSystem() != nullptr;
+    switch (id) {
+    case CMD_ANIMALS:
+        messageBox(parent, system ? NOT_IMPLEMENTED : NO_SYSTEM, MB_OK);
+        return false;
+    case CMD_WORDS:
+        if (system)
+            notThereYet(parent, "Sample Words");
+        else
+            messageBox(parent, NO_SYSTEM, MB_OK);
+        return false;
+    case CMD_EDIT:
+        if (system)
+            notThereYet(parent, "Mainworld Edit");
+        else
+            messageBox(parent, NO_SYSTEM, MB_OK);
+        return false;
+    case CMD_CREATE_SYSTEM:
+        if (!universe)
+            messageBox(parent, "No declared universe!", MB_OK);
+        else if (!coordinates)
+            messageBox(parent, "No coordinates for system creation!", MB_OK);
+        else
+            universe->SETSYSEXISTS(1, x, y, z);
+        return false;
+    case CMD_DELETE_SYSTEM:
+        if (!universe)
+            messageBox(parent, "No declared universe!", MB_OK);
+        else if (!coordinates)
+            messageBox(parent, "No coordinates for system deletion!", MB_OK);
+        else if (messageBox(parent, "Do you really want to delete this system?", MB_YESNO) == platform::ui::IDYES)
+            universe->SETSYSEXISTS(0, x, y, z);
+        return false;
+    case CMD_COPY:
+    case CMD_SYSTEM_COPY:
+        if (coordinates)
+            CopyCoordinates(x, y, z);
+        else
+            messageBox(parent, NO_SYSTEM, MB_OK);
+        return false;
+    case CMD_ROUTE:
+        if (!universe)
+            messageBox(parent, "No decalred universe!", MB_OK);
+        else
+            notThereYet(parent, "Route Calculator");
+        return false;
+    case CMD_BODY_ANIMALS:
+        messageBox(parent, NOT_IMPLEMENTED, MB_OK);
+        return false;
+    case CMD_BODY_WORDS:
+        notThereYet(parent, "Sample Words");
+        return false;
+    case CMD_TRAVEL_TIMES:
+        notThereYet(parent, "Travel Times");
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace viewer
