@@ -1,10 +1,13 @@
 #include "sector_text.h"
 
 #include "mainworld.h"
+#include "tobject.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace xrg::sectortext {
 
@@ -55,6 +58,15 @@ std::optional<ExportColumns> exportLayout(std::string_view line)
     return layoutWith(line, 6);
 }
 
+bool readWholeFile(const char* fileName, std::string& bytes)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 std::string exportLine(TMAINWORLD& world, const char* shortNumber)
 {
     const std::string name = world.SNAME();
@@ -72,6 +84,17 @@ std::string exportLine(TMAINWORLD& world, const char* shortNumber)
                                 world.allegiance, desc[0], desc[1], desc[2]);
     line.resize(std::min(static_cast<std::size_t>(std::max(n, 0)), line.size() - 1));
     return line;
+}
+
+SaveReport::SaveReport(const char* sectorFile) : folder_(std::filesystem::path(sectorFile).parent_path()) {}
+
+void SaveReport::saved(int16_t result, const char* line)
+{
+    if (result == 0 || quiet_)
+        return;
+    TOBJECT::ABORT("Could not Import \"%s\" and save to disk.", line);
+    std::error_code error;
+    quiet_ = !folder_.empty() && !std::filesystem::is_directory(folder_, error);
 }
 
 }  // namespace xrg::sectortext

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,32 @@ struct ExportColumns {
 // bases in their columns), for either length of number.
 std::optional<ExportColumns> exportLayout(std::string_view line);
 
+// Cell arithmetic that wraps at the ends of the 32-bit coordinates.
+inline int32_t wrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrapMul(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// The whole file as bytes; false when it cannot be read.
+bool readWholeFile(const char* fileName, std::string& bytes);
+
 // One export line of `world` numbered `shortNumber`, with its newline.
 std::string exportLine(TMAINWORLD& world, const char* shortNumber);
+
+// Reports the systems an import could not store: each one, except that a
+// missing save folder is reported once.
+class SaveReport {
+public:
+    explicit SaveReport(const char* sectorFile);
+    void saved(int16_t result, const char* line);
+
+private:
+    std::filesystem::path folder_;
+    bool quiet_ = false;
+};
 
 }  // namespace xrg::sectortext
