@@ -110,15 +110,15 @@ TEST(SectorExport, SmallStoredSectorsMatchTheirFixtures)
     store(flat, {34, 2, 0, "Red", "C564321-7", 0, 'R', 4, 0, 2, "Zh", 15, -1, STAR_V, STAR_NONE});
     ASSERT_EQ(flat.EXPORT(home("flat.txt").c_str(), 1, 0, 0), 0);
     EXPECT_EQ(readText(home("flat.txt")),
-              "Port 1234     0240 X000000-0     Ba Lo            G000 -- M3 III    \n"
-              "Red           0303 C564321-7     Ni Po            R402 Zh B5 V    \n"
+              "Port 1234     0240 X000000-0     As Ba Lo Ni      G000 -- M3 III    \n"
+              "Red           0303 C564321-7     Lo Ni            R402 Zh B5 V    \n"
               "Abcdefghijklmn0401 A788899-C S M Ri               A913 Im G2 V K5 D  \n");
 
     TSYSGEN deep;
     ASSERT_EQ(deep.CLEARSECTOR(-10, 0, 0), 0);
     store(deep, {-1, 0, 9, "Deep", "B564321-7", BASE_NAVAL, 'G', 1, 2, 3, "Sy", 40, -1, STAR_IV, STAR_NONE});
     ASSERT_EQ(deep.EXPORT(home("deep.txt").c_str(), -1, 0, 0), 0);
-    EXPECT_EQ(readText(home("deep.txt")), "Deep          100110 B564321-7  N  Ni Po            G123 Sy G0 IV    \n");
+    EXPECT_EQ(readText(home("deep.txt")), "Deep          100110 B564321-7  N  Lo Ni            G123 Sy G0 IV    \n");
     EXPECT_TRUE(messages.texts().empty());
 }
 
@@ -215,10 +215,10 @@ TEST(SectorImport, FilesThatCannotBeReadLeaveTheSectorAlone)
     TIMPERIUM flat;
     TSYSGEN deep;
     store(flat, {3, 3, 0, "Kept", "A788899-C", BASE_NAVAL, 'G', 1, 1, 1, "Im", 42, -1, STAR_V, STAR_NONE});
-    store(deep, {3, 3, 3, "Kept", "A788899-C", BASE_NAVAL, 'G', 1, 1, 1, "Im", 42, -1, STAR_V, STAR_NONE});
+    store(deep, {13, 13, 13, "Kept", "A788899-C", BASE_NAVAL, 'G', 1, 1, 1, "Im", 42, -1, STAR_V, STAR_NONE});
     ASSERT_EQ(flat.SETSECNAME("Name", 0, 0, 0), 0);
     const auto flatFile = sf::bytes(flat.DISKNAME(0, 0, 0));
-    const auto deepFile = sf::bytes(deep.DISKNAME(0, 0, 0));
+    const auto deepFile = sf::bytes(deep.DISKNAME(10, 10, 10));
 
     std::string binary = "Kept          0101 A788899-C\n";
     binary += std::string("\0\1", 2);
@@ -227,10 +227,10 @@ TEST(SectorImport, FilesThatCannotBeReadLeaveTheSectorAlone)
     writeText(home("short.old"), shortOld);
     for (const std::string& file : {home("absent.txt"), home("binary.txt"), home("short.old")}) {
         EXPECT_EQ(flat.IMPORT(file.c_str(), 0, 0, 0, "Other"), -1) << file;
-        EXPECT_EQ(deep.IMPORT(file.c_str(), 0, 0, 0, "Other"), -1) << file;
+        EXPECT_EQ(deep.IMPORT(file.c_str(), 1, 1, 1, "Other"), -1) << file;
     }
     EXPECT_EQ(sf::bytes(flat.DISKNAME(0, 0, 0)), flatFile);
-    EXPECT_EQ(sf::bytes(deep.DISKNAME(0, 0, 0)), deepFile);
+    EXPECT_EQ(sf::bytes(deep.DISKNAME(10, 10, 10)), deepFile);
     EXPECT_STREQ(flat.SSECNAME(0, 0, 0), "Name");
     TSYSTEM* s = flat.GENERATE(3, 3, 0);
     EXPECT_STREQ(s->mainWorld.SNAME(), "Kept");
