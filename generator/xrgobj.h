@@ -11,3 +11,5 @@
 #include "tupp.h"
 #include "star.h"
 #include "mainworld.h"
+#include "tgoods.h"
+#include "tcargo.h"
