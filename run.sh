@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the suite, puts the shipped settings into the
-# settings folder (never over a user's copy) and starts the suite.
+# settings folder (never over a user's copy) and starts the launcher in the
+# folder that holds its stelsuit.ini.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
@@ -12,4 +13,5 @@ if ! ls "$home" | grep -qix 'xrg.ini'; then
   cp "$root/data/XRG.INI" "$home/XRG.INI"
 fi
 
-echo "Built into $root/build/bin; no program of the suite is there to start yet."
+cd "$root/build/bin/data"
+exec ../stelsuit
