@@ -6,6 +6,7 @@
 // constant here, read where the difference lies.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace xrg::build {
 
@@ -17,5 +18,28 @@ inline constexpr bool merchant = false;
 
 // Bytes of a type code or an enumeration in a record.
 inline constexpr std::size_t enumBytes = merchant ? 2 : 4;
+
+// A profile read back recomputes its trade classifications from the digits
+// (the merchant build keeps the stored bits).
+inline constexpr bool tradeFromDigitsOnRead = !merchant;
+
+// Languages come from XRG.INI sections (the merchant build knows only the
+// built-in default).
+inline constexpr bool iniLanguages = !merchant;
+
+// Name drift: the merchant build drifts ofcon, ovowel and olcon at these fixed
+// lengths (the library drifts their leading non-zero entries), and a unit may
+// move from any entry of at least driftLeast, so weights can fall to 0.
+inline constexpr bool driftFixedLists = merchant;
+inline constexpr int16_t driftPieceLengths[3] = {29, 6, 29};
+inline constexpr int16_t driftLeast = merchant ? 1 : 2;
+
+// Main worlds and systems carry an allegiance: made by generation, stored in
+// their records and shown in their lines (the merchant build has none).
+inline constexpr bool allegiances = !merchant;
+
+// A main world's line is always built in its static buffer, whatever buffer
+// the caller passes (the merchant build).
+inline constexpr bool mainWorldLineInStatic = merchant;
 
 }  // namespace xrg::build

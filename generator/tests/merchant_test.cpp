@@ -1,0 +1,118 @@
+// The merchant program's build: where its records and rules differ from the
+// shared library's.
+#include "record_file.h"
+#include "xrgobj.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+using stelvane_test::Bytes;
+using stelvane_test::RecordFile;
+
+TEST(MerchantRecords, TypeCodesAndEnumerationsTakeTwoBytes)
+{
+    RecordFile f;
+    TUWPPOP pop;
+    pop.ASSIGN(int16_t{7});
+    pop.SVAL();
+    ASSERT_EQ(pop.WRITE(f.fd()), 1);
+    EXPECT_EQ(f.bytes(), Bytes().i16(4).i16(7).u8('7').u8(0).get());
+
+    f.assign({});
+    TSTAR star;
+    star.typeRoll = 7;
+    star.sizeRoll = -2;
+    star.spectral = 62;
+    star.sizeClass = STAR_V;
+    ASSERT_EQ(star.WRITE(f.fd()), 1);
+    EXPECT_EQ(f.bytes(), Bytes().i16(10).i16(7).i16(-2).i16(62).i16(STAR_V).get());
+}
+
+TEST(MerchantRecords, ProfileIs54BytesAndKeepsItsStoredTradeBits)
+{
+    RecordFile f;
+    TUPP upp;
+    upp.pop.ASSIGN(int16_t{9});
+    upp.trade = 0x4001;  // not what the digits make
+    ASSERT_EQ(upp.WRITE(f.fd()), 1);
+    EXPECT_EQ(f.bytes().size(), 54u);
+    f.rewind();
+    TUPP back;
+    ASSERT_EQ(back.READ(f.fd()), 1);
+    EXPECT_EQ(back.trade, 0x4001u);
+    EXPECT_EQ(back.pop.value, 9);
+}
+
+TEST(MerchantRecords, MainWorldHasNoAllegiance)
+{
+    RecordFile f;
+    TMAINWORLD world;
+    world.GENERATE(4, 1234, 56, 7);
+    world.SETNAME("Aldo");
+    std::memcpy(world.allegiance, "Im", 3);
+    ASSERT_EQ(world.WRITE(f.fd()), 1);
+    // type, name (2 + 5), bases, three seeds, profile, three counts, zone, three stars.
+    EXPECT_EQ(f.bytes().size(), 2u + 7 + 4 + 12 + 54 + 6 + 1 + 30);
+    f.rewind();
+    TMAINWORLD back;
+    ASSERT_EQ(back.READ(f.fd()), 1);
+    EXPECT_STREQ(back.name, "Aldo");
+    EXPECT_STREQ(back.upp.SUPP(), world.upp.SUPP());
+    EXPECT_EQ(back.allegiance[0], '\0');
+    // The line has no allegiance and is built in the static buffer.
+    char mine[XRG_MAINWORLD_LINE] = "untouched";
+    const char* line = back.SONELINE(mine);
+    EXPECT_NE(line, mine);
+    EXPECT_STREQ(mine, "untouched");
+    const std::string expected = std::string("Aldo           ") + back.upp.SUPP() + " " + back.SBASES() + " " +
+                                 back.upp.STRADECODES() + " " + back.zone + " " +
+                                 std::to_string(back.gasGiants) + std::to_string(back.belts) +
+                                 std::to_string(back.popMultiplier);
+    EXPECT_EQ(std::string(line).substr(0, expected.size()), expected);
+    EXPECT_EQ(std::string(line).find("Im"), std::string::npos);
+}
+
+TEST(MerchantRecords, ConsignmentIs92Bytes)
+{
+    RecordFile f;
+    TCARGO lot;
+    lot.tons = 12;
+    lot.expiry = 77;
+    ASSERT_EQ(lot.WRITE(f.fd()), 1);
+    const auto bytes = f.bytes();
+    ASSERT_EQ(bytes.size(), 92u);
+    EXPECT_EQ(bytes[86], 12);   // tons
+    EXPECT_EQ(bytes[88], 77);   // expiry
+    f.rewind();
+    TCARGO back;
+    ASSERT_EQ(back.READ(f.fd()), 1);
+    EXPECT_EQ(back.tons, 12);
+    EXPECT_EQ(back.expiry, 77);
+}
+
+TEST(MerchantNames, DriftKeepsFixedListsAndLetsWeightsReachZero)
+{
+    // An XRG.INI language is never used: the built-in tables only.
+    stelvane_test::writeHomeFile("XRG.INI", "[Zz]\nName=Other\nLen=36,0,0,0,0,0\n");
+    TLANGUAGE undrifted;
+    undrifted.SETUPLANG("Zz");
+    EXPECT_NE(undrifted.Len[1], 0);
+    bool zeroSeen = false;
+    for (int32_t seed = 0; seed < 200; ++seed) {
+        TLANGUAGE lang;
+        lang.SETUPLANG("Zz");
+        lang.SEEDLANG(seed, seed * 7, seed * 13);
+        EXPECT_EQ(std::accumulate(lang.ofcon.begin(), lang.ofcon.begin() + 29, 0), 216);
+        EXPECT_EQ(std::accumulate(lang.ovowel.begin(), lang.ovowel.begin() + 6, 0), 216);
+        EXPECT_EQ(std::accumulate(lang.Len.begin(), lang.Len.end(), 0), 36);
+        zeroSeen = zeroSeen || std::ranges::count(lang.ofcon.begin(), lang.ofcon.begin() + 29, int16_t{0}) > 0;
+    }
+    EXPECT_TRUE(zeroSeen);
+}
+
+}  // namespace
