@@ -42,4 +42,8 @@ inline constexpr bool allegiances = !merchant;
 // the caller passes (the merchant build).
 inline constexpr bool mainWorldLineInStatic = merchant;
 
+// A passenger count that is the difference of two rolls draws the subtracted
+// roll first (the merchant build; the library draws left to right).
+inline constexpr bool subtractedRollFirst = merchant;
+
 }  // namespace xrg::build

@@ -1,5 +1,6 @@
 // The merchant program's build: where its records and rules differ from the
 // shared library's.
+#include "merchant_seeds.h"
 #include "record_file.h"
 #include "xrgobj.h"
 
@@ -113,6 +114,29 @@ TEST(MerchantNames, DriftKeepsFixedListsAndLetsWeightsReachZero)
         zeroSeen = zeroSeen || std::ranges::count(lang.ofcon.begin(), lang.ofcon.begin() + 29, int16_t{0}) > 0;
     }
     EXPECT_TRUE(zeroSeen);
+}
+
+TEST(MerchantSeeds, DecimalReadIsA32BitAtol)
+{
+    const struct {
+        const char* text;
+        uint32_t value;
+    } cases[] = {{"123", 123},        {"  +7x9", 7},          {"-12-5", 0u - 12u}, {"4294967297", 1},
+                 {"99999999999", 1215752191}, {"abc", 0},     {"", 0},            {"-", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(xrg::merchant::decimalSeed(c.text), c.value) << c.text;
+}
+
+TEST(MerchantSeeds, TwoDimensionalSeedsFromTheDigitsOfThePlace)
+{
+    // "1000016", "-10000-4" (read as -10000), "15601" and "6251".
+    EXPECT_EQ(static_cast<uint32_t>(xrg::merchant::imperiumSeed(0, 0, 0)), 1184091209u);
+    EXPECT_EQ(static_cast<uint32_t>(xrg::merchant::imperiumSeed(-20000, -20, 0)), 2913513065u);
+    EXPECT_EQ(static_cast<uint32_t>(xrg::merchant::imperiumSeed(63, 100, 2)), 2750641952u);
+    EXPECT_EQ(static_cast<uint32_t>(xrg::merchant::imperiumSeed(5, 3, 1)), 356331464u);
+    // Regions 16 cells wide share the subsector seed.
+    EXPECT_EQ(xrg::merchant::imperiumSeed(0, 0, 1), xrg::merchant::imperiumSeed(5, 15, 1));
+    EXPECT_NE(xrg::merchant::imperiumSeed(0, 0, 1), xrg::merchant::imperiumSeed(16, 0, 1));
 }
 
 }  // namespace
