@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/build.sh"
 
 home="${STELVANE_HOME:-${XDG_CONFIG_HOME:-$HOME/.config}/stelvane}"
-mkdir -p "$home"
+# The shipped XRG.INI keeps sector record files in the settings folder.
+mkdir -p "$home" "$home/Sectors"
 if ! ls "$home" | grep -qix 'xrg.ini'; then
   cp "$root/data/XRG.INI" "$home/XRG.INI"
 fi

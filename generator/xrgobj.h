@@ -1,7 +1,11 @@
 #pragma once
 
 // The library's classes.
+#include "imperium.h"
 #include "language_cache.h"
+#include "secrecord.h"
+#include "sysgen.h"
+#include "system.h"
 #include "tlanguage.h"
 #include "tlanguagebase.h"
 #include "tobject.h"
@@ -11,5 +15,6 @@
 #include "tupp.h"
 #include "star.h"
 #include "mainworld.h"
+#include "universe.h"
 #include "tgoods.h"
 #include "tcargo.h"
