@@ -102,7 +102,7 @@ void TCARGO::GENERATE(TRAND& dice, const TSYSTEM* system, int16_t size)
     goodsName = good->name.get();
     phylum = good->phylum;
     tons = static_cast<int16_t>(dice.D(1) + 5 * size);
-    expiry = hazard[HAZ_PER] ? system->universe.today + dice.D(6) : 0;
+    expiry = hazard[HAZ_PER] ? system->universe->today + dice.D(6) : 0;
 }
 
 double TCARGO::SALEPRICE(const TSYSTEM* system) const
@@ -112,7 +112,7 @@ double TCARGO::SALEPRICE(const TSYSTEM* system) const
     const TMAINWORLD& world = system->mainWorld;
     if (cargoClass == CARGO_FREIGHT)
         return tons * (world.zone == 'R' ? 10000.0 : world.zone == 'A' ? 4000.0 : 2000.0);
-    if (hazard[HAZ_PER] && system->universe.today > expiry)
+    if (hazard[HAZ_PER] && system->universe->today > expiry)
         return 0.0;
     const auto value = static_cast<double>(int64_t{tons} * basePrice);
     return value * world.upp.XRATE() * world.upp.TRADEPRICEMOD(origin, world.upp);

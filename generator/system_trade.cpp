@@ -56,7 +56,7 @@ int16_t toShort(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767
 
 bool samePlace(const TSYSTEM& a, const TSYSTEM& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-uint32_t seedOf(const TSYSTEM& s) { return static_cast<uint32_t>(s.universe.XYZSEED(s.x, s.y, s.z, 0)); }
+uint32_t seedOf(const TSYSTEM& s) { return static_cast<uint32_t>(s.universe->XYZSEED(s.x, s.y, s.z, SYSTEMRANGE)); }
 
 void magic(TRAND& dice, uint32_t seed, uint32_t salt)
 {
@@ -118,13 +118,13 @@ TRAND TSYSTEM::GENERATECARGOQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t 
 TRAND TSYSTEM::GENERATECARGOWEEKQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass,
                                      const TSYSTEM* there) const
 {
-    return GENERATECARGOQUAN(n2, n1, n0, cargoClass, there, universe.today / 7);
+    return GENERATECARGOQUAN(n2, n1, n0, cargoClass, there, universe->today / 7);
 }
 
 TRAND TSYSTEM::GENERATECARGODAYQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass, const TSYSTEM* there,
                                     int32_t offset) const
 {
-    TRAND dice = GENERATECARGOQUAN(n2, n1, n0, cargoClass, there, universe.today + offset);
+    TRAND dice = GENERATECARGOQUAN(n2, n1, n0, cargoClass, there, universe->today + offset);
     n2 = static_cast<int16_t>((n2 + 2) / 4);
     n1 = static_cast<int16_t>((n1 + 2) / 4);
     n0 = static_cast<int16_t>((n0 + 2) / 4);
@@ -235,7 +235,7 @@ void TSYSTEM::GENERATEPASSENGERSTODAY(const TSYSTEM* there, int16_t& high, int16
     high = middle = low = 0;
     if (!there || samePlace(*this, *there))
         return;
-    const int32_t today = universe.today;
+    const int32_t today = universe->today;
     for (int i = 0; i <= 5; ++i) {
         int16_t counts[3];
         GENERATEPASSENGERS(today - i, there, counts[0], counts[1], counts[2]);

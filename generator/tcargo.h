@@ -23,7 +23,7 @@ inline constexpr std::size_t XRG_CARGO_LINE = 512;
 // One consignment of a good offered at a system: speculative cargo, or freight
 // for a fee. The merchant program reads the phylum, class, goods name, base
 // price and tons directly.
-class XRGAPI TCARGO : public TOBJECT {
+class XRGAPI TCARGO final : public TOBJECT {
 public:
     int32_t x = 0, y = 0, z = 0;       // where it is offered
     TUPP origin;                       // that system's main-world profile
