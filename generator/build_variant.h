@@ -46,4 +46,12 @@ inline constexpr bool mainWorldLineInStatic = merchant;
 // roll first (the merchant build; the library draws left to right).
 inline constexpr bool subtractedRollFirst = merchant;
 
+// Two-dimensional seeds from the decimal digits of the place (merchant_seeds.h)
+// instead of the interleaved bits of its indexes.
+inline constexpr bool decimalImperiumSeeds = merchant;
+
+// Two-dimensional existence rolls with the seed of the row's cell (0, y), so
+// that the places of a row with the same density share the roll.
+inline constexpr bool existenceByRow = merchant;
+
 }  // namespace xrg::build

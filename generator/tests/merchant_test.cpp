@@ -139,4 +139,69 @@ TEST(MerchantSeeds, TwoDimensionalSeedsFromTheDigitsOfThePlace)
     EXPECT_NE(xrg::merchant::imperiumSeed(0, 0, 1), xrg::merchant::imperiumSeed(16, 0, 1));
 }
 
+TEST(MerchantUniverse, SamePlaceOtherSystemThanTheLibrarys)
+{
+    TIMPERIUM universe;
+    // The library interleaves the bits of 3 and 5 into 0x27.
+    EXPECT_EQ(universe.XYZSEED(3, 5, 0, SYSTEMRANGE), xrg::merchant::imperiumSeed(3, 5, 0));
+    EXPECT_NE(universe.XYZSEED(3, 5, 0, SYSTEMRANGE), 0x27);
+    TSYSTEM* system = universe.GENERATE(3, 5, 0);
+    EXPECT_EQ(system->mainWorld.s0, xrg::merchant::imperiumSeed(3, 5, 0));
+    EXPECT_EQ(system->mainWorld.s1, xrg::merchant::imperiumSeed(3, 5, 1));
+    EXPECT_EQ(system->mainWorld.allegiance[0], '\0');
+    // No allegiance in the line: the counts are followed by the stars.
+    const std::string line = system->SONELINE(nullptr);
+    char primary[XRG_STAR_DESC];
+    const std::string counts = std::string(1, system->mainWorld.zone) + std::to_string(system->mainWorld.popMultiplier) +
+                               std::to_string(system->mainWorld.belts) + std::to_string(system->mainWorld.gasGiants);
+    EXPECT_NE(line.find(counts + " " + system->mainWorld.stars[0].SDESC(primary)), std::string::npos) << line;
+    // Type code (2), the main world's record, x, y, z.
+    RecordFile f;
+    ASSERT_EQ(system->mainWorld.WRITE(f.fd()), 1);
+    const std::size_t world = f.bytes().size();
+    f.assign({});
+    ASSERT_EQ(system->WRITE(f.fd()), 1);
+    EXPECT_EQ(f.bytes().size(), 2 + world + 12);
+    universe.DELETE(system);
+}
+
+TEST(MerchantUniverse, ExistenceSharedAlongARowOfOneDensity)
+{
+    TIMPERIUM universe;
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 1; x < 32; ++x)
+            if (universe.DENSITY(x, y, 0) == universe.DENSITY(0, y, 0)) {
+                EXPECT_EQ(universe.EXISTS(x, y, 0), universe.EXISTS(0, y, 0)) << x << "," << y;
+            }
+}
+
+TEST(MerchantTrade, PassengersDrawTheSubtractedRollFirst)
+{
+    TIMPERIUM universe;
+    TSYSTEM* here = universe.GENERATE(6, 2, 0);
+    TSYSTEM* there = universe.GENERATE(12, 30, 0);
+    here->mainWorld.upp.pop.ASSIGN(int16_t{5});
+    here->mainWorld.upp.tec.ASSIGN(int16_t{12});
+    there->mainWorld.upp.pop.ASSIGN(int16_t{9});
+    there->mainWorld.upp.tec.ASSIGN(int16_t{9});
+    int16_t h, m, l;
+    here->GENERATEPASSENGERS(77, there, h, m, l);
+    TRAND dice;
+    const auto seed = static_cast<uint32_t>(universe.XYZSEED(6, 2, 0, SYSTEMRANGE)) +
+                      static_cast<uint32_t>(universe.XYZSEED(12, 30, 0, SYSTEMRANGE));
+    dice.MAGIC(static_cast<int32_t>(seed), 77 ^ 0x40);
+    // DM 4; population 5: 2D - 1D, 3D - 2D, 3D - 1D with the 1D, 2D, 1D first.
+    int minus = dice.D(1);
+    const int eh = 4 + dice.D(2) - minus;
+    minus = dice.D(2);
+    const int em = 4 + dice.D(3) - minus;
+    minus = dice.D(1);
+    const int el = 4 + dice.D(3) - minus;
+    EXPECT_EQ(h, eh);
+    EXPECT_EQ(m, em);
+    EXPECT_EQ(l, el);
+    universe.DELETE(here);
+    universe.DELETE(there);
+}
+
 }  // namespace
