@@ -54,4 +54,8 @@ inline constexpr bool decimalImperiumSeeds = merchant;
 // that the places of a row with the same density share the roll.
 inline constexpr bool existenceByRow = merchant;
 
+// Sector record files of the library's layout are opened, read and written.
+// The merchant build never opens or makes one: its cells come from the seeds.
+inline constexpr bool librarySectorFiles = !merchant;
+
 }  // namespace xrg::build

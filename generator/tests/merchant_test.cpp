@@ -2,6 +2,7 @@
 // shared library's.
 #include "merchant_seeds.h"
 #include "record_file.h"
+#include "sector_files.h"
 #include "xrgobj.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,30 @@ TEST(MerchantTrade, PassengersDrawTheSubtractedRollFirst)
     EXPECT_EQ(l, el);
     universe.DELETE(here);
     universe.DELETE(there);
+}
+
+TEST(MerchantSectorFiles, LeavesAFileOfTheLibrarysLayoutAlone)
+{
+    namespace sf = sector_files;
+    sf::useSaveDir();
+    TIMPERIUM universe;
+    // A library file for sector (0, 0, 0) that clears every cell.
+    std::vector<unsigned char> library(36 + 4 * 1280, 0);
+    sf::setLong(library, 4, 36 + 4 * 1280);
+    sf::setLong(library, 8, 1);
+    const auto path = sf::file("S000000.SEC");
+    sf::writeBytes(path, library);
+    int exists = 0;
+    for (int32_t x = 0; x < 32; ++x)
+        for (int32_t y = 0; y < 40; ++y) {
+            EXPECT_EQ(universe.SYSEXISTS(x, y, 0), universe.EXISTS(x, y, 0) != 0);
+            exists += universe.SYSEXISTS(x, y, 0);
+        }
+    EXPECT_GT(exists, 0);
+    TSYSTEM* system = universe.GENERATE(1, 1, 0);
+    EXPECT_EQ(universe.SAVETODISK(system), -1);
+    universe.DELETE(system);
+    EXPECT_EQ(sf::bytes(path), library);
 }
 
 }  // namespace
