@@ -3,3 +3,4 @@
 // The library's classes.
 #include "tobject.h"
 #include "trand.h"
+#include "body.h"
