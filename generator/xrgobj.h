@@ -6,4 +6,7 @@
 #include "tlanguagebase.h"
 #include "tobject.h"
 #include "trand.h"
+#include "tdigit.h"
+#include "uwpdigits.h"
+#include "tupp.h"
 #include "body.h"
