@@ -9,4 +9,6 @@
 #include "tdigit.h"
 #include "uwpdigits.h"
 #include "tupp.h"
+#include "star.h"
+#include "mainworld.h"
 #include "body.h"
