@@ -12,6 +12,19 @@ void BM_Rand(benchmark::State& state)
 }
 BENCHMARK(BM_Rand);
 
+// A world's name in the default language: the drift by its three seeds, then the name.
+void BM_DefaultLanguageName(benchmark::State& state)
+{
+    TLANGUAGE lang;
+    int32_t seed = 0;
+    for (auto _ : state) {
+        lang.SEEDLANG(seed, seed >> 3, seed >> 6);
+        benchmark::DoNotOptimize(lang.GETNAME());
+        ++seed;
+    }
+}
+BENCHMARK(BM_DefaultLanguageName);
+
 }  // namespace
 
 BENCHMARK_MAIN();

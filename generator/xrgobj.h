@@ -1,6 +1,9 @@
 #pragma once
 
 // The library's classes.
+#include "language_cache.h"
+#include "tlanguage.h"
+#include "tlanguagebase.h"
 #include "tobject.h"
 #include "trand.h"
 #include "body.h"

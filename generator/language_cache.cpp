@@ -1,0 +1,59 @@
+#include "language_cache.h"
+
+#include "tobject.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kSlots = 12;
+constexpr int kMaxSeeLinks = 12;
+
+// Slot 0 is the default language; the others hold named languages in the
+// order first asked for. Nothing is freed while the library is loaded.
+std::array<TLANGUAGEBASE, kSlots> slots;
+std::size_t slotsUsed = 0;
+
+std::string sectionName(const char* text)
+{
+    return std::string(text ? text : "").substr(0, sizeof TLANGUAGEBASE::name - 1);
+}
+
+std::string readValue(const std::string& section, const char* key)
+{
+    return TOBJECT::GETSAFEINIPARAMETER(section.c_str(), key, "");
+}
+
+}  // namespace
+
+const TLANGUAGEBASE* FINDLANGUAGE(const char* section)
+{
+    if (slotsUsed == 0) {
+        slots[0].SETUP("");
+        slotsUsed = 1;
+    }
+    const TLANGUAGEBASE* const fallback = &slots[0];
+
+    std::string current = sectionName(section);
+    if (current.empty())
+        return fallback;
+    for (int links = 0;; ++links) {
+        const std::string see = sectionName(readValue(current, "See").c_str());
+        if (see.empty())
+            break;
+        if (links == kMaxSeeLinks)
+            return fallback;
+        current = see;
+    }
+    if (readValue(current, "Name").empty())
+        return fallback;
+
+    for (std::size_t i = 1; i < slotsUsed; ++i)
+        if (current == slots[i].name)
+            return &slots[i];
+    if (slotsUsed == kSlots)
+        return fallback;
+    slots[slotsUsed].SETUP(current.c_str());
+    return &slots[slotsUsed++];
+}

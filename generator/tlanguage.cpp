@@ -1,0 +1,130 @@
+#include "tlanguage.h"
+
+#include "language_cache.h"
+#include "tobject.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kSalt = 1;
+constexpr int16_t kShapeMoves = 6;
+constexpr int16_t kPieceMoves = 36;
+constexpr int kShapeRange = 36;
+constexpr int kPieceRange = 216;
+constexpr std::size_t kNameSize = 256;
+
+bool anyAtLeastTwo(std::span<const int16_t> weights)
+{
+    return std::ranges::any_of(weights, [](int16_t w) { return w >= 2; });
+}
+
+}  // namespace
+
+void TLANGUAGE::SETUPLANG(const char* section)
+{
+    if (section)
+        name = section;
+    const TLANGUAGEBASE& base = *FINDLANGUAGE(name);
+    Len = base.Len;
+    Initial = base.Initial;
+    Final = base.Final;
+    ofcon = base.ofcon;
+    ovowel = base.ovowel;
+    olcon = base.olcon;
+    afcon = base.afcon;
+    avowel = base.avowel;
+    alcon = base.alcon;
+}
+
+void TLANGUAGE::SEEDLANG(int32_t s0, int32_t s1, int32_t s2)
+{
+    SETUPLANG(nullptr);
+    for (const int32_t seed : {s2, s1, s0}) {
+        dice.MAGIC(seed, kSalt);
+        DRIFT();
+    }
+}
+
+void TLANGUAGE::DRIFT()
+{
+    SCATTER(Initial, 4, kShapeMoves);
+    SCATTER(Len, 6, kShapeMoves);
+    SCATTER(Final, 4, kShapeMoves);
+    SCATTER(ofcon, kPieceMoves);
+    SCATTER(ovowel, kPieceMoves);
+    SCATTER(olcon, kPieceMoves);
+}
+
+void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
+{
+    const auto firstZero = std::ranges::find(weights, int16_t{0});
+    SCATTER(weights, static_cast<int16_t>(firstZero - weights.begin()), moves);
+}
+
+void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
+{
+    const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
+    // Without an entry of at least 2 no unit can move: the list stays as it is.
+    for (int16_t move = 0; move < moves && anyAtLeastTwo(entries); ++move) {
+        std::size_t from;
+        do
+            from = dice.RAND() % entries.size();
+        while (entries[from] < 2);
+        --entries[from];
+        ++entries[dice.RAND() % entries.size()];
+    }
+}
+
+int16_t TLANGUAGE::SYSLOOKUP(std::span<const int16_t> weights, int r)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        if (sum > r)
+            return static_cast<int16_t>(i);
+    }
+    return static_cast<int16_t>(weights.size());
+}
+
+void TLANGUAGE::APPENDSYLLABLE(std::string& buffer, TRAND& random, std::span<const int16_t> weights,
+                               const char* const* strings)
+{
+    const int16_t i = SYSLOOKUP(weights, random.RAND() % kPieceRange);
+    const bool inBounds = i < static_cast<int16_t>(XRG_LANG_STRINGS);
+    TOBJECT::ASSERT(inBounds, "AppendSyllable bounds", __FILE_NAME__, __LINE__);
+    if (!inBounds)
+        return;
+    const char* piece = strings ? strings[i] : nullptr;
+    TOBJECT::ASSERT(piece != nullptr, "AppendSyllable value", __FILE_NAME__, __LINE__);
+    if (piece)
+        buffer += piece;
+}
+
+char* TLANGUAGE::GETNAME()
+{
+    static char result[kNameSize];
+    static std::string work;
+    work.clear();
+
+    const int16_t syllables = static_cast<int16_t>(SYSLOOKUP(Len, dice.RAND() % kShapeRange) + 2);
+    int16_t previous = 0;
+    for (int16_t s = 0; s < syllables; ++s) {
+        const int16_t shape = previous / 2 == 0 ? SYSLOOKUP(Initial, dice.RAND() % kShapeRange)
+                                                : SYSLOOKUP(Final, dice.RAND() % kShapeRange);
+        if (shape & 1)
+            APPENDSYLLABLE(work, dice, ofcon, afcon);
+        APPENDSYLLABLE(work, dice, ovowel, avowel);
+        if (shape & 2)
+            APPENDSYLLABLE(work, dice, olcon, alcon);
+        previous = shape;
+    }
+
+    const std::size_t n = std::min(work.size(), kNameSize - 1);
+    std::memcpy(result, work.data(), n);
+    result[n] = '\0';
+    if (result[0] >= 'a' && result[0] <= 'z')
+        result[0] = static_cast<char>(result[0] - 32);
+    return result;
+}
