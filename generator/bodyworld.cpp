@@ -18,6 +18,13 @@ char zoneFromTemperature(double kelvin)
 
 }  // namespace
 
+xrg::world::Profile xrg::world::profileOf(const TMAINWORLD& world)
+{
+    const TUPP& upp = world.upp;
+    return {upp.por.value, upp.siz.value, upp.atm.value, upp.hyd.value,
+            upp.pop.value, upp.gov.value, upp.law.value, upp.tec.value};
+}
+
 TBODYWORLD::TBODYWORLD(TSYSTEM* owner) : TBODY(owner)
 {
     kind = 1;
