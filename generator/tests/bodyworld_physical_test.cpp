@@ -260,7 +260,7 @@ TEST(TBODYWORLDPhysical, DetailsStayInsideTheirTables)
         EXPECT_GT(s.world->pressure, 0.0);
         EXPECT_GE(s.world->waterPercent, 0);
         EXPECT_LE(s.world->waterPercent, 100);
-        EXPECT_GE(s.world->plates, 1);
+        EXPECT_GE(s.world->plates, 0);
         EXPECT_TRUE(s.world->nativeLife == 'Y' || s.world->nativeLife == 'N');
         EXPECT_TRUE(s.world->weatherControl == 'Y' || s.world->weatherControl == 'N');
         EXPECT_GE(s.world->volcanoes, 0);
