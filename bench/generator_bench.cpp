@@ -25,6 +25,20 @@ void BM_DefaultLanguageName(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultLanguageName);
 
+// A main world's profile, each from a fresh place-seeded TRAND.
+void BM_MainWorldProfile(benchmark::State& state)
+{
+    TUPP upp;
+    int32_t seed = 0;
+    for (auto _ : state) {
+        TRAND dice;
+        dice.MAGIC(seed++, 2);
+        upp.GENERATE(dice, static_cast<int16_t>((seed & 3) + 1));
+        benchmark::DoNotOptimize(upp);
+    }
+}
+BENCHMARK(BM_MainWorldProfile);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -15,11 +15,6 @@ constexpr int kShapeRange = 36;
 constexpr int kPieceRange = 216;
 constexpr std::size_t kNameSize = 256;
 
-bool anyAtLeastTwo(std::span<const int16_t> weights)
-{
-    return std::ranges::any_of(weights, [](int16_t w) { return w >= 2; });
-}
-
 }  // namespace
 
 void TLANGUAGE::SETUPLANG(const char* section)
@@ -67,13 +62,17 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
 {
     const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
     // Without an entry of at least 2 no unit can move: the list stays as it is.
-    for (int16_t move = 0; move < moves && anyAtLeastTwo(entries); ++move) {
+    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= 2; });
+    const auto size = static_cast<uint32_t>(entries.size());
+    for (int16_t move = 0; move < moves && movable > 0; ++move) {
         std::size_t from;
         do
-            from = dice.RAND() % entries.size();
+            from = dice.RAND() % size;
         while (entries[from] < 2);
-        --entries[from];
-        ++entries[dice.RAND() % entries.size()];
+        if (--entries[from] == 1)
+            --movable;
+        if (++entries[dice.RAND() % size] == 2)
+            ++movable;
     }
 }
 

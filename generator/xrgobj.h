@@ -7,3 +7,6 @@
 #include "tobject.h"
 #include "trand.h"
 #include "body.h"
+#include "tdigit.h"
+#include "uwpdigits.h"
+#include "tupp.h"

@@ -31,6 +31,15 @@ std::string_view trim(std::string_view s)
     return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
+// A value enclosed in a pair of single or double quotes loses them, so that a
+// value can keep blanks at its ends.
+std::string_view unquote(std::string_view v)
+{
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
 // One line of a file as the reader sees it.
 struct Line {
     enum Kind { Other, Section, Entry } kind = Other;
@@ -50,7 +59,7 @@ Line classify(std::string_view raw)
     const auto eq = t.find('=');
     if (eq == std::string_view::npos)
         return {};
-    return {Line::Entry, trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
+    return {Line::Entry, trim(t.substr(0, eq)), unquote(trim(t.substr(eq + 1)))};
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

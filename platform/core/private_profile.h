@@ -9,7 +9,8 @@ namespace platform {
 
 // Private-profile (INI) files with the semantics programs of this kind rely on:
 // sections and keys match without regard to case, blanks around names and
-// values are trimmed, a key present with an empty value is present, the first
+// values are trimmed, a value enclosed in a pair of quotes (' or ") loses them,
+// a key present with an empty value is present, the first
 // of duplicate sections or keys wins, lines starting with ';' are comments.
 // `file` is resolved by settingsFile(): a bare name lies in the settings folder.
 

@@ -23,6 +23,9 @@ constexpr const char* kIni =
     "Empty=\n"
     "Dup=first\n"
     "Dup=second\n"
+    "Quoted= \"Ag \" \n"
+    "Single='x'\n"
+    "Half=\"open\n"
     "[Other]\r\n"
     "Key=crlf value\r\n";
 
@@ -38,6 +41,9 @@ TEST(PrivateProfile, ReadRules)
         {"UWPSIZ", "shortname", "Size"},       // case ignored
         {"UwpSiz", "Empty", ""},               // present though empty
         {"UwpSiz", "Dup", "first"},            // first wins
+        {"UwpSiz", "Quoted", "Ag "},           // quotes keep the blanks inside
+        {"UwpSiz", "Single", "x"},
+        {"UwpSiz", "Half", "\"open"},          // an unmatched quote stays
         {"UwpSiz", "Missing", std::nullopt},
         {"Nowhere", "ShortName", std::nullopt},
         {"Other", "Key", "crlf value"},        // CR dropped
