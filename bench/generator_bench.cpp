@@ -39,6 +39,33 @@ void BM_MainWorldProfile(benchmark::State& state)
 }
 BENCHMARK(BM_MainWorldProfile);
 
+// Main worlds of consecutive places, as a sector's cells give them.
+void BM_MainWorldGenerate(benchmark::State& state)
+{
+    TMAINWORLD world;
+    int32_t cell = 0;
+    for (auto _ : state) {
+        world.GENERATE(static_cast<int16_t>(cell & 3), cell, cell >> 4, cell >> 8);
+        benchmark::DoNotOptimize(world.stars[0].spectral);
+        ++cell;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainWorldGenerate);
+
+void BM_MainWorldGenerateNamed(benchmark::State& state)
+{
+    TMAINWORLD world;
+    int32_t cell = 0;
+    for (auto _ : state) {
+        world.GENERATE(static_cast<int16_t>(cell & 3), cell, cell >> 4, cell >> 8);
+        benchmark::DoNotOptimize(world.SNAME());
+        ++cell;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainWorldGenerateNamed);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -45,7 +45,7 @@ void TBODYWORLD::setNameSeeds(const TRAND& dice)
     world.s2 = kNameSeed2;
 }
 
-void TBODYWORLD::GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, char zone, TMAINWORLD& mainWorld)
+void TBODYWORLD::GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, char zone, const TMAINWORLD& mainWorld)
 {
     seed = static_cast<int32_t>(dice.state);
     world.GENERATEASWORLD(dice, atOrbit, spectral, zone, mainWorld);
@@ -65,7 +65,7 @@ void TBODYWORLD::GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, 
     GENERATEDETAILS(dice, zone);
 }
 
-void TBODYWORLD::GENERATEASSATELITE(TRAND& dice, char zone, TMAINWORLD& planet, int16_t size)
+void TBODYWORLD::GENERATEASSATELITE(TRAND& dice, char zone, const TMAINWORLD& planet, int16_t size)
 {
     seed = static_cast<int32_t>(dice.state);
     world.GENERATEASSATELITE(dice, zone, planet, size);
@@ -73,7 +73,7 @@ void TBODYWORLD::GENERATEASSATELITE(TRAND& dice, char zone, TMAINWORLD& planet, 
     GENERATEDETAILS(dice, zone);
 }
 
-void TBODYWORLD::GENERATE(TRAND& dice, TMAINWORLD& mainWorld)
+void TBODYWORLD::GENERATE(TRAND& dice, const TMAINWORLD& mainWorld)
 {
     world = mainWorld;
     isMainWorld = 1;
@@ -102,10 +102,11 @@ void TBODYWORLD::GENERATEDETAILS(TRAND& dice, char zone)
 
 char* TBODYWORLD::SNAME()
 {
-    return world.SNAME();
+    world.SNAME();
+    return world.name;
 }
 
-char* TBODYWORLD::SPOPNAME()
+const char* TBODYWORLD::SPOPNAME()
 {
     return world.SPOPNAME();
 }

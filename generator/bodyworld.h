@@ -89,11 +89,11 @@ public:
     void INIT() override;
 
     // A planet in an orbit of its own, with its satellites.
-    void GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, char zone, TMAINWORLD& mainWorld);
+    void GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, char zone, const TMAINWORLD& mainWorld);
     // A satellite of a gas giant or of a world.
-    void GENERATEASSATELITE(TRAND& dice, char zone, TMAINWORLD& planet, int16_t size);
+    void GENERATEASSATELITE(TRAND& dice, char zone, const TMAINWORLD& planet, int16_t size);
     // The system's main world as a body.
-    void GENERATE(TRAND& dice, TMAINWORLD& mainWorld);
+    void GENERATE(TRAND& dice, const TMAINWORLD& mainWorld);
     // A world on its own.
     void GENERATE(TRAND& dice, int16_t maturity);
     void GENERATEDETAILS(TRAND& dice, char zone);
@@ -126,7 +126,7 @@ public:
 
     char* SNAME() override;
     // The population-styled name.
-    char* SPOPNAME();
+    const char* SPOPNAME();
     char* SONELINE(char* buffer) override;
 
     char* STEMP(char* buffer);

@@ -10,3 +10,5 @@
 #include "tdigit.h"
 #include "uwpdigits.h"
 #include "tupp.h"
+#include "star.h"
+#include "mainworld.h"
