@@ -48,21 +48,27 @@ TEST(TBODYWORLDPhysical, ASecondBaseRunDrawsNothingAndChangesNothing)
     EXPECT_EQ(s.world->core, core);
 }
 
-// Size 5 and atmosphere 5 add nothing to the core throw, so it is the 2D itself.
+// Size 5 and atmosphere 5 add nothing to the core throw, so it is the 2D
+// itself: never icy in the habitable zone, icy from 2D = 9 on in the outer.
 TEST(TBODYWORLDPhysical, TheOuterZoneAddsSixToTheCoreThrow)
 {
     int icy = 0;
     for (uint32_t seed = 1; seed < 200; ++seed) {
-        StarAndWorld s(Digits{.size = 5, .atmosphere = 5});
+        StarAndWorld outer(Digits{.size = 5, .atmosphere = 5});
         TRAND dice = diceFrom(seed);
         TRAND probe = dice;
         probe.D(2);
         const int t = probe.D(2) + 6;
-        s.world->GENERATEBASEDETAILS(dice, 'O');
-        EXPECT_EQ(s.world->core, t <= 10 ? MOLTENCORE : t <= 14 ? ROCKYBODY : ICYBODY) << seed;
-        icy += s.world->core == ICYBODY;
+        outer.world->GENERATEBASEDETAILS(dice, 'O');
+        EXPECT_EQ(outer.world->core, t <= 10 ? MOLTENCORE : t <= 14 ? ROCKYBODY : ICYBODY) << seed;
+        icy += outer.world->core == ICYBODY;
+
+        StarAndWorld habitable(Digits{.size = 5, .atmosphere = 5});
+        dice = diceFrom(seed);
+        habitable.world->GENERATEBASEDETAILS(dice, 'H');
+        EXPECT_NE(habitable.world->core, ICYBODY);
     }
-    EXPECT_GT(icy, 100);
+    EXPECT_GT(icy, 30);
 }
 
 TEST(TBODYWORLDPhysical, TheIcyRowKeepsItsThirtyFive)
