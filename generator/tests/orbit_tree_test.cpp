@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ struct Tree {
 
     explicit Tree(int32_t s, int16_t maturity = 3)
     {
-        mainWorld.GENERATE(maturity, s, s ^ 0x5a5a, s * 3);
+        mainWorld.GENERATE(maturity, s, s ^ 0x5a5a, static_cast<int32_t>(static_cast<uint32_t>(s) * 3u));
         grow(s);
     }
     void grow(int32_t s)
@@ -120,7 +121,7 @@ TEST_F(OrbitTree, CompanionsFollowTheirDistance)
 {
     int close = 0, near = 0, far = 0;
     for (int32_t s = 1; s <= 2000 && (close == 0 || near == 0 || far == 0); ++s) {
-        Tree tree(s * 15485863);
+        Tree tree(s * 104729);
         for (TBODY* b = tree.root->satellites; b; b = b->next) {
             if (b->kind != BODY_STAR)
                 continue;
@@ -145,6 +146,60 @@ TEST_F(OrbitTree, CompanionsFollowTheirDistance)
     EXPECT_GT(close, 0);
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
+}
+
+bool isMainWorldBody(const TBODY* b)
+{
+    return b->isMainWorld || (b->kind == BODY_TOIDS && b->diameter > 0.0);
+}
+
+TEST_F(OrbitTree, MainWorldTakesItsSlotOrAGiantThereOrTheOrbitOf288K)
+{
+    int inSlot = 0, onGiant = 0, outside = 0;
+    for (int32_t s = 1; s <= 600; ++s) {
+        Tree tree(s * 2654435);
+        TBODYSTAR& root = *tree.root;
+        const int o = std::max(0, static_cast<int>((root.innerLimit + root.outerLimit + 1.0) * 0.5));
+        const TBODY* main = nullptr;
+        for (TBODY* b = &root; b; b = b->NEXT(&root))
+            if (isMainWorldBody(b))
+                main = b;
+        ASSERT_NE(main, nullptr) << s;
+        if (main->parent == &root && main->orbit == o) {
+            ++inSlot;
+        } else if (main->parent->kind == BODY_GIANT) {
+            EXPECT_EQ(main->parent->orbit, o);
+            EXPECT_EQ(main->kind, BODY_WORLD);
+            ++onGiant;
+        } else {
+            EXPECT_EQ(main->parent, &root);
+            EXPECT_DOUBLE_EQ(main->orbit, root.DISTANCEFOR(288.0, 0.2, 1.0));
+            ++outside;
+        }
+    }
+    EXPECT_GT(inSlot, 0);
+    EXPECT_GT(onGiant, 0);
+    EXPECT_GT(outside, 0);
+}
+
+TEST_F(OrbitTree, EveryStarWithSlotsCapturesOneToFourWorlds)
+{
+    for (int32_t s = 1; s <= 300; ++s) {
+        Tree tree(s * 40503);
+        for (TBODY* star = tree.root.get(); star; star = star->NEXT(tree.root.get())) {
+            if (star->kind != BODY_STAR || !static_cast<TBODYSTAR*>(star)->sizeClass)
+                continue;
+            int captured = 0;
+            for (TBODY* b = star->satellites; b; b = b->next)
+                captured += b->kind == BODY_WORLD && !b->isMainWorld && b->orbit != static_cast<int>(b->orbit);
+            if (star->parent && star->orbit < 1.0) {
+                EXPECT_EQ(captured, 0);
+            } else {
+                EXPECT_GE(captured, 1) << s;
+                EXPECT_LE(captured, 4) << s;
+            }
+        }
+    }
 }
 
 TEST_F(OrbitTree, MainWorldWithoutAPrimaryGetsABareRoot)
