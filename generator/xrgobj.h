@@ -1,7 +1,11 @@
 #pragma once
 
 // The library's classes.
+#include "imperium.h"
 #include "language_cache.h"
+#include "secrecord.h"
+#include "sysgen.h"
+#include "system.h"
 #include "tlanguage.h"
 #include "tlanguagebase.h"
 #include "tobject.h"
@@ -16,3 +20,4 @@
 #include "bodygiant.h"
 #include "bodytoids.h"
 #include "bodyworld.h"
+#include "universe.h"

@@ -59,3 +59,19 @@ TEST(ShippedIni, HoldsEveryProfileText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedIni, SavesSectorsInsideTheSettingsFolder)
+{
+    installShippedIni();
+    stelvane_test::MessageRecorder recorder;
+    TIMPERIUM imperium;
+    TSYSGEN sysgen;
+    const std::string folder = (stelvane_test::home() / "Sectors").string();
+    EXPECT_EQ(std::string(imperium.DISKNAME(0, 0, 0)), folder + "/S000000.SEC");
+    EXPECT_EQ(std::string(sysgen.DISKNAME(-10, 0, 0)), folder + "/Sff0000.SEC");
+    EXPECT_TRUE(recorder.texts().empty());
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace stelvane_test {
 
@@ -20,6 +22,34 @@ void writeHomeFile(std::string_view name, std::string_view contents)
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
     if (!out)
         throw std::runtime_error("cannot write test file");
+}
+
+std::filesystem::path writeArgumentRecorder(const std::filesystem::path& dir, std::string_view name)
+{
+    const std::filesystem::path script = dir / name;
+    const std::string out = (dir / name).string() + ".out";
+    {
+        std::ofstream s(script, std::ios::trunc);
+        s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << out << ".tmp'\nexec /bin/mv '" << out << ".tmp' '" << out << "'\n";
+        if (!s)
+            throw std::runtime_error("cannot write test script");
+    }
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+std::optional<std::string> waitForFile(const std::filesystem::path& file, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > end)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::move(ss).str();
 }
 
 MessageRecorder::MessageRecorder(platform::MessageAnswer answer)

@@ -2,7 +2,9 @@
 
 #include "message_sink.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,14 @@ std::filesystem::path home();
 
 // Writes a file into the settings folder (XRG.INI, a program's INI file, ...).
 void writeHomeFile(std::string_view name, std::string_view contents);
+
+// Writes an executable shell script `name` into `dir` that writes its arguments,
+// one a line, to `dir`/`name`.out (through a rename, so the file appears whole).
+std::filesystem::path writeArgumentRecorder(const std::filesystem::path& dir, std::string_view name);
+
+// The contents of `file` once it exists, waiting up to `limit`; nothing after that.
+std::optional<std::string> waitForFile(const std::filesystem::path& file,
+                                       std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Records every message shown while it lives and answers each with `answer`.
 class MessageRecorder {

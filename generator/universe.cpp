@@ -1,0 +1,243 @@
+#include "universe.h"
+
+#include "save_dir.h"
+#include "secrecord.h"
+#include "system.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The three conversions of one axis, without overflow near the ends of the
+// 32-bit range (for negative v, ~v is -v - 1).
+int32_t sectorIndex(int32_t v, int32_t size) { return v >= 0 ? v / size : ~(~v / size); }
+
+int32_t subsectorIndex(int32_t v, int32_t size)
+{
+    const int64_t w = v;
+    return static_cast<int32_t>(w >= 0 ? w / size : (w - 1) / size - 1);
+}
+
+int32_t positionInSector(int32_t v, int32_t size)
+{
+    const int64_t w = v;
+    return static_cast<int32_t>(w >= 0 ? w % size : (w - 1) % size + size - 1);
+}
+
+int32_t mathMod(int32_t v, int32_t size)
+{
+    const int32_t m = v % size;
+    return m < 0 ? m + size : m;
+}
+
+// Copies at most size - 1 characters and the NUL.
+void copyName(char* out, std::size_t size, const char* text)
+{
+    const std::size_t n = text ? ::strnlen(text, size - 1) : 0;
+    if (n > 0)
+        std::memcpy(out, text, n);
+    out[n] = '\0';
+}
+
+// The default language's name for a seed: sector and subsector names. The
+// buffer keeps the last name, so that the systems of one sector, which all ask
+// for its name, draw it once.
+struct DefaultName {
+    char text[33] = {};
+    int32_t seed = 0;
+    bool made = false;
+
+    char* of(TLANGUAGE& language, int32_t forSeed, int32_t salt)
+    {
+        if (!made || seed != forSeed) {
+            language.dice.MAGIC(forSeed, salt);
+            copyName(text, sizeof text, language.GETNAME());
+            seed = forSeed;
+            made = true;
+        }
+        return text;
+    }
+};
+
+}  // namespace
+
+TUNIVERSE::TUNIVERSE(int32_t w, int32_t h, int32_t d, int32_t sw, int32_t sh, int32_t sd)
+    : sectorW(w), sectorH(h), sectorD(d), subsectorW(sw), subsectorH(sh), subsectorD(sd)
+{
+    language.SETUPLANG(nullptr);
+}
+
+TUNIVERSE::~TUNIVERSE()
+{
+    while (records) {
+        TSECRECORD* next = records->next;
+        delete records;
+        records = next;
+    }
+}
+
+int32_t TUNIVERSE::DIST(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const { return DIST(x1, y1, 0, x2, y2, 0); }
+
+char* TUNIVERSE::SSHORTNUM(int32_t x, int32_t y, int32_t z)
+{
+    static char text[40];
+    if (DIMENSIONALITY() == 3)
+        std::snprintf(text, sizeof text, "%02ld%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1),
+                      long(mathMod(z, sectorD) + 1));
+    else
+        std::snprintf(text, sizeof text, "%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1));
+    return text;
+}
+
+void TUNIVERSE::HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const { x = y = z = 0; }
+
+void TUNIVERSE::GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
+{
+    sx = sectorIndex(x, sectorW);
+    sy = sectorIndex(y, sectorH);
+    sz = sectorIndex(z, sectorD);
+}
+
+void TUNIVERSE::GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const
+{
+    ux = subsectorIndex(x, subsectorW);
+    uy = subsectorIndex(y, subsectorH);
+    uz = subsectorIndex(z, subsectorD);
+}
+
+void TUNIVERSE::GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const
+{
+    px = positionInSector(x, sectorW);
+    py = positionInSector(y, sectorH);
+    pz = positionInSector(z, sectorD);
+}
+
+void TUNIVERSE::GYCTOSUC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
+{
+    GYCTOSYC(x, y, z, sx, sy, sz);
+    sx /= subsectorW;
+    sy /= subsectorH;
+    sz /= subsectorD;
+}
+
+void TUNIVERSE::GYCTOUYC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const
+{
+    GYCTOSYC(x, y, z, ux, uy, uz);
+    ux %= subsectorW;
+    uy %= subsectorH;
+    uz %= subsectorD;
+}
+
+int16_t TUNIVERSE::SYSOFF(int32_t x, int32_t y, int32_t z) const
+{
+    int32_t px, py, pz;
+    GYCTOSYC(x, y, z, px, py, pz);
+    return static_cast<int16_t>((px * sectorH + py) * sectorD + pz);
+}
+
+int16_t TUNIVERSE::SUBOFF(int32_t x, int32_t y, int32_t z) const
+{
+    int32_t sx, sy, sz;
+    GYCTOSUC(x, y, z, sx, sy, sz);
+    return static_cast<int16_t>((sx * (sectorH / subsectorH) + sy) * (sectorD / subsectorD) + sz);
+}
+
+TSECRECORD* TUNIVERSE::SECFIND(int32_t x, int32_t y, int32_t z) { return TSECRECORD::FIND(this, x, y, z); }
+
+char* TUNIVERSE::SSECNAME(int32_t x, int32_t y, int32_t z)
+{
+    static DefaultName name;
+    TSECRECORD* record = SECFIND(x, y, z);
+    if (char* stored = record ? record->SSECNAME(x, y, z) : nullptr; stored && *stored)
+        return stored;
+    return name.of(language, XYZSEED(x, y, z, SECTORRANGE), 0x100);
+}
+
+char* TUNIVERSE::SSUBNAME(int32_t x, int32_t y, int32_t z)
+{
+    static DefaultName name;
+    TSECRECORD* record = SECFIND(x, y, z);
+    if (char* stored = record ? record->SSUBNAME(x, y, z) : nullptr; stored && *stored)
+        return stored;
+    return name.of(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200);
+}
+
+int16_t TUNIVERSE::SETSECNAME(const char* name, int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record ? record->SETSECNAME(name, x, y, z) : int16_t(-1);
+}
+
+int16_t TUNIVERSE::SETSUBNAME(const char* name, int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record ? record->SETSUBNAME(name, x, y, z) : int16_t(-1);
+}
+
+char* TUNIVERSE::SSECALL(int32_t x, int32_t y, int32_t z)
+{
+    static char code[3];
+    copyName(code, sizeof code, SSECNAME(x, y, z));
+    return code;
+}
+
+int16_t TUNIVERSE::SYSEXISTS(int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record && record->STATE(x, y, z) != 0 ? 1 : 0;
+}
+
+int16_t TUNIVERSE::SETSYSEXISTS(int32_t state, int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record ? record->SETSTATE(state, x, y, z) : int16_t(-1);
+}
+
+int16_t TUNIVERSE::RESETSECTOR(int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record ? record->RESETFILE() : int16_t(-1);
+}
+
+int16_t TUNIVERSE::CLEARSECTOR(int32_t x, int32_t y, int32_t z)
+{
+    TSECRECORD* record = SECFIND(x, y, z);
+    return record ? record->CLEARFILE() : int16_t(-1);
+}
+
+const char* TUNIVERSE::DISKNAME(int32_t x, int32_t y, int32_t z)
+{
+    // Room kept, so that a caller's pointer stays valid as the text changes.
+    static std::string path(4096, '\0');
+    path.assign(xrg::sectorFilePath(*this, x / sectorW, y / sectorH, z / sectorD));
+    return path.c_str();
+}
+
+char* TUNIVERSE::SDISKNAME(int32_t sx, int32_t sy, int32_t sz)
+{
+    static char text[7];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", unsigned(sx & 0xFF), unsigned(sy & 0xFF), unsigned(sz & 0xFF));
+    return text;
+}
+
+char* TUNIVERSE::STODAY() const
+{
+    static char text[24];
+    std::snprintf(text, sizeof text, "%4ld-%03ld", long(today / 365), long(today % 365));
+    return text;
+}
+
+char* TUNIVERSE::SONELINE(int32_t x, int32_t y, int32_t z)
+{
+    static char text[TSYSTEM::ONELINE_SIZE];
+    if (SYSEXISTS(x, y, z)) {
+        TSYSTEM* system = GENERATE(x, y, z);
+        system->SONELINE(text);
+        DELETE(system);
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%.24s <null>", SSHORTNUM(x, y, z));
+    return text;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "tlanguage.h"
+#include "tobject.h"
+#include "xrgapi.h"
+
+#include <cstdint>
+
+class TSECRECORD;
+class TSYSTEM;
+
+// Which seed of a place XYZSEED gives.
+enum TRANGE : int32_t {
+    SYSTEMRANGE = 0,
+    SUBSECTORRANGE = 1,
+    SECTORRANGE = 2,
+};
+
+// A universe model: sectors and subsectors of cells, seeds of places, existence
+// and distances, names, and the sector records in which the user's changes win
+// over generation.
+class XRGAPI TUNIVERSE : public TOBJECT {
+public:
+    TLANGUAGE language;  // the default language: default sector and subsector names
+    int32_t sectorW, sectorH, sectorD;
+    int32_t subsectorW, subsectorH, subsectorD;
+    int32_t today = 0;
+    TSECRECORD* records = nullptr;  // head of the list, newest first
+
+    TUNIVERSE(const TUNIVERSE&) = delete;
+    TUNIVERSE& operator=(const TUNIVERSE&) = delete;
+
+    virtual int16_t SHAPE() const = 0;  // 1 hex cells, 0 square
+    virtual int16_t DIMENSIONALITY() const = 0;
+    virtual int32_t XYZSEED(int32_t x, int32_t y, int32_t z, TRANGE range) const = 0;
+    virtual int16_t MATURITY(int32_t x, int32_t y, int32_t z) const = 0;
+    virtual int16_t DENSITY(int32_t x, int32_t y, int32_t z) const = 0;
+    virtual int16_t EXISTS(int32_t x, int32_t y, int32_t z) const = 0;
+    virtual int32_t DIST(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    virtual int32_t DIST(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) const = 0;
+    // Counts the systems within r of the place; with an array, generates them
+    // into it and stops after `count`.
+    virtual int16_t GENERATEWITHIN(int32_t x, int32_t y, int32_t z, int16_t r, TSYSTEM** systems,
+                                   int16_t count) = 0;
+    virtual char* SSHORTNUM(int32_t x, int32_t y, int32_t z);
+    virtual void HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const;
+    // Destroys every sector record (each closes its file).
+    virtual ~TUNIVERSE();
+
+    // Sector indexes, subsector indexes over the universe, position in the
+    // sector, subsector inside the sector, position inside the subsector.
+    void GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const;
+    void GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const;
+    void GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const;
+    void GYCTOSUC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const;
+    void GYCTOUYC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const;
+    // The place's slot in its sector, and its subsector's.
+    int16_t SYSOFF(int32_t x, int32_t y, int32_t z) const;
+    int16_t SUBOFF(int32_t x, int32_t y, int32_t z) const;
+
+    TSECRECORD* SECFIND(int32_t x, int32_t y, int32_t z);
+    char* SSECNAME(int32_t x, int32_t y, int32_t z);
+    char* SSUBNAME(int32_t x, int32_t y, int32_t z);
+    int16_t SETSECNAME(const char* name, int32_t x, int32_t y, int32_t z);
+    int16_t SETSUBNAME(const char* name, int32_t x, int32_t y, int32_t z);
+    // The first two characters of the sector's name: the source of allegiances.
+    char* SSECALL(int32_t x, int32_t y, int32_t z);
+    int16_t SYSEXISTS(int32_t x, int32_t y, int32_t z);
+    int16_t SETSYSEXISTS(int32_t state, int32_t x, int32_t y, int32_t z);
+    // Back to what the seeds give (the file is deleted); emptied (a file of no systems).
+    int16_t RESETSECTOR(int32_t x, int32_t y, int32_t z);
+    int16_t CLEARSECTOR(int32_t x, int32_t y, int32_t z);
+
+    // Path of the sector record file of the sector whose origin is the place.
+    const char* DISKNAME(int32_t x, int32_t y, int32_t z);
+    static char* SDISKNAME(int32_t sx, int32_t sy, int32_t sz);
+    char* STODAY() const;
+    char* SONELINE(int32_t x, int32_t y, int32_t z);
+
+    // The generation road: a stored system when the place holds one, else one
+    // generated from the seeds of the place. The caller gives it back with
+    // DELETE. Never null: running out of memory ends the program.
+    TSYSTEM* GENERATE(int32_t x, int32_t y, int32_t z);
+    void DELETE(TSYSTEM* system);
+    int16_t SAVETODISK(TSYSTEM* system);
+    int16_t READFROMDISK(TSYSTEM* system);
+    void GENERATEALLIEGENCE(TSYSTEM* system);
+
+protected:
+    TUNIVERSE(int32_t w, int32_t h, int32_t d, int32_t sw, int32_t sh, int32_t sd);
+
+private:
+    void generateMainWorld(TSYSTEM& system);
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "dialog_template.h"
+#include "resources.h"
+#include "system_menu.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::ui {
+
+class BitmapButton;
+class DataExchange;
+class IconStatic;
+
+// Id of a dialog's OK button.
+inline constexpr int kOkButton = wxID_OK;
+
+// Colours of the dialog background and of the text of labels and radio
+// buttons in every dialog made after the call (push buttons keep the theme's).
+void setDialogColours(const wxColour& background, const wxColour& text);
+
+// A dialog built from a template: the controls at their places in pixels (a
+// control that GTK cannot draw at the template's height grows to its least
+// height, centred on its place), addressed by id. F1 asks for help; Alt+Space
+// and a right click on the background pop up the system menu.
+class Dialog : public wxDialog {
+public:
+    Dialog(wxWindow* parent, const DialogTemplate& dialogTemplate, Resources resources);
+
+    const Resources& resources() const { return resources_; }
+
+    wxWindow* item(int id) const;
+    IconStatic* iconItem(int id) const;
+    BitmapButton* bitmapButton(int id) const;
+
+    // The text of a label, button or edit field (UTF-8).
+    std::string itemText(int id) const;
+    void setItemText(int id, std::string_view text);
+
+    // Runs `handler` when the button or radio button `id` is clicked.
+    void onCommand(int id, std::function<void()> handler);
+
+    SystemMenu& systemMenu() { return systemMenu_; }
+    void popUpSystemMenu(wxPoint where);
+    // A command of the system menu: the program's handler first, then the
+    // standard handling of Minimize and Close.
+    void systemCommand(int id);
+
+    // Exchanges the members with the controls; false when a check failed.
+    bool updateData(bool saveAndValidate = true);
+
+    // The picture shown for the program while the dialog is minimised or dragged.
+    void setApplicationIcon(const wxBitmap& icon);
+    // A picture drawn at (0, 0) in its full size under the controls.
+    void setBackgroundPicture(const wxBitmap& picture);
+
+protected:
+    // Called once, when the dialog is first shown, before its data is exchanged.
+    virtual void onInitDialog() {}
+    virtual void doDataExchange(DataExchange&) {}
+    // True when the program handled the system command.
+    virtual bool onSysCommand(int) { return false; }
+    virtual void onHelp();
+
+private:
+    void createControl(const ControlTemplate& c);
+    void growToLeastHeight(wxWindow& w, const wxRect& place);
+    void closeRadioGroup();
+    void onCommandEvent(wxCommandEvent& e);
+    void onCharHook(wxKeyEvent& e);
+    void onPaint(wxPaintEvent& e);
+
+    Resources resources_;
+    SystemMenu systemMenu_;
+    std::map<int, std::function<void()>> handlers_;
+    std::optional<wxColour> labelColour_;
+    wxBitmap background_;
+    bool radioGroupOpen_ = false;
+    bool initialised_ = false;
+};
+
+}  // namespace platform::ui

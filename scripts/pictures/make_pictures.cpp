@@ -1,0 +1,223 @@
+// Draws the suite's pictures (icons, die faces, button faces, the launcher's
+// title artwork) into data/<program>/ as PNG files. Run by scripts/make_pictures.sh.
+#include "dialog_units.h"
+#include "suite_buttons.h"
+
+#include <wx/app.h>
+#include <wx/brush.h>
+#include <wx/pen.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Painter = std::function<void(wxGraphicsContext&)>;
+
+std::filesystem::path outRoot;
+
+void save(const std::string& program, const std::string& name, int w, int h, bool transparent, const Painter& paint)
+{
+    wxImage image(w, h);
+    image.InitAlpha();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.SetAlpha(x, y, transparent ? 0 : 255);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        paint(*gc);
+    }
+    if (!transparent)
+        image.ClearAlpha();
+    const auto dir = outRoot / program;
+    std::filesystem::create_directories(dir);
+    if (!image.SaveFile((dir / (name + ".png")).string(), wxBITMAP_TYPE_PNG))
+        std::fprintf(stderr, "cannot write %s/%s.png\n", program.c_str(), name.c_str());
+}
+
+// Pip positions of die faces 1-6 on a 3 x 3 grid (column, row).
+const std::vector<std::vector<std::pair<int, int>>> kPips = {
+    {{1, 1}},
+    {{0, 0}, {2, 2}},
+    {{0, 0}, {1, 1}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+};
+
+void drawDie(wxGraphicsContext& gc, double x, double y, double side, const wxColour& body, const wxColour& edge,
+             int pips, const wxColour& pip)
+{
+    gc.SetPen(wxPen(edge, 1));
+    gc.SetBrush(wxBrush(body));
+    gc.DrawRoundedRectangle(x, y, side, side, side / 6);
+    if (pips <= 0)
+        return;
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(pip));
+    const double step = side / 3.6, r = side / 11;
+    for (const auto& [c, row] : kPips[static_cast<std::size_t>(pips - 1)])
+        gc.DrawEllipse(x + side / 2 + (c - 1) * step - r, y + side / 2 + (row - 1) * step - r, 2 * r, 2 * r);
+}
+
+void diceRollerPictures()
+{
+    const wxColour ivory(252, 250, 240), ink(20, 20, 20), edge(60, 60, 60);
+    save("steldice", "128", 32, 32, true, [&](wxGraphicsContext& gc) {
+        drawDie(gc, 1.5, 9.5, 18, wxColour(200, 30, 30), wxColour(90, 0, 0), 3, *wxWHITE);
+        drawDie(gc, 12.5, 1.5, 18, ivory, edge, 5, ink);
+    });
+    for (int face = 1; face <= 6; ++face)
+        save("steldice", std::to_string(128 + face), 32, 32, true,
+             [&](wxGraphicsContext& gc) { drawDie(gc, 2.5, 2.5, 27, ivory, edge, face, ink); });
+    // Half dice: amber bodies with a diagonal cut, showing the value read (1-3).
+    for (int face = 1; face <= 6; ++face)
+        save("steldice", std::to_string(134 + face), 32, 32, true, [&](wxGraphicsContext& gc) {
+            drawDie(gc, 2.5, 2.5, 27, wxColour(250, 210, 110), wxColour(120, 80, 0), (face + 1) / 2, ink);
+            gc.SetPen(wxPen(wxColour(120, 80, 0), 2));
+            gc.StrokeLine(21, 28, 28, 21);
+        });
+    save("steldice", "141", 32, 32, true, [&](wxGraphicsContext& gc) {
+        drawDie(gc, 2.5, 2.5, 27, wxColour(210, 210, 210), wxColour(150, 150, 150), 0, ink);
+    });
+}
+
+void buttonFaces(const std::string& stem, const std::function<void(wxGraphicsContext&, double shift, bool grey)>& face)
+{
+    const char suffix[] = {'U', 'D', 'F', 'X'};
+    for (int i = 0; i < 4; ++i)
+        save("stelsuit", stem + suffix[i], 15, 15, false, [&](wxGraphicsContext& gc) {
+            const bool down = i == 1, grey = i == 3;
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+            gc.DrawRectangle(0, 0, 15, 15);
+            gc.SetPen(wxPen(down ? wxColour(64, 64, 64) : *wxWHITE, 1));
+            gc.StrokeLine(0.5, 14, 0.5, 0.5);
+            gc.StrokeLine(0.5, 0.5, 14, 0.5);
+            gc.SetPen(wxPen(down ? *wxWHITE : wxColour(64, 64, 64), 1));
+            gc.StrokeLine(14.5, 0.5, 14.5, 14.5);
+            gc.StrokeLine(14.5, 14.5, 0.5, 14.5);
+            face(gc, down ? 1 : 0, grey);
+            if (i == 2) {
+                gc.SetPen(wxPen(wxColour(255, 210, 0), 1, wxPENSTYLE_SOLID));
+                gc.SetBrush(*wxTRANSPARENT_BRUSH);
+                gc.DrawRectangle(1.5, 1.5, 11, 11);
+            }
+        });
+}
+
+void launcherPictures()
+{
+    save("stelsuit", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(10, 20, 60)));
+        gc.DrawEllipse(1, 1, 30, 30);
+        gc.SetPen(wxPen(wxColour(120, 180, 255), 2));
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(4, 11, 24, 10);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(255, 200, 60)));
+        gc.DrawEllipse(10, 10, 12, 12);
+    });
+    buttonFaces("IMPBTN", [](wxGraphicsContext& gc, double s, bool grey) {
+        gc.SetBrush(wxBrush(grey ? wxColour(128, 128, 128) : wxColour(200, 60, 20)));
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        wxGraphicsPath p = gc.CreatePath();
+        p.MoveToPoint(5 + s, 4 + s);
+        p.AddLineToPoint(11 + s, 7.5 + s);
+        p.AddLineToPoint(5 + s, 11 + s);
+        p.CloseSubpath();
+        gc.FillPath(p);
+    });
+    buttonFaces("DICE", [](wxGraphicsContext& gc, double s, bool grey) {
+        drawDie(gc, 2.5 + s, 2.5 + s, 10, grey ? wxColour(200, 200, 200) : *wxWHITE,
+                grey ? wxColour(128, 128, 128) : *wxBLACK, 5, grey ? wxColour(128, 128, 128) : *wxBLACK);
+    });
+
+    // The title artwork with the buttons' labels beside their places.
+    save("stelsuit", "129", 480, 300, false, [](wxGraphicsContext& gc) {
+        using platform::ui::unitsToPixelsX;
+        using platform::ui::unitsToPixelsY;
+        const int visibleWidth = unitsToPixelsX(275);
+        gc.SetBrush(gc.CreateLinearGradientBrush(0, 0, 0, 300, wxColour(4, 6, 24), wxColour(16, 28, 70)));
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.DrawRectangle(0, 0, 480, 300);
+        unsigned seed = 12345;
+        auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (int i = 0; i < 160; ++i) {
+            const double x = next() % 480, y = next() % 300, r = (next() % 3) * 0.5 + 0.5;
+            const unsigned char b = static_cast<unsigned char>(140 + next() % 116);
+            gc.SetBrush(wxBrush(wxColour(b, b, static_cast<unsigned char>(std::min(255u, b + 30u)))));
+            gc.DrawEllipse(x, y, r, r);
+        }
+        // A ringed world behind the title.
+        gc.SetBrush(gc.CreateRadialGradientBrush(300, 40, 320, 60, 60, wxColour(120, 170, 230), wxColour(20, 40, 90)));
+        gc.DrawEllipse(270, 10, 90, 90);
+        gc.SetPen(wxPen(wxColour(200, 220, 255), 2));
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(240, 45, 150, 22);
+
+        gc.SetFont(wxFont(wxFontInfo(30).FaceName("DejaVu Serif").Bold()), wxColour(255, 215, 90));
+        double w, h;
+        gc.GetTextExtent("STELVANE", &w, &h);
+        gc.DrawText("STELVANE", (visibleWidth - w) / 2, 22);
+        gc.SetFont(wxFont(wxFontInfo(13).FaceName("DejaVu Sans")), wxColour(200, 215, 255));
+        gc.GetTextExtent("The Suite", &w, &h);
+        gc.DrawText("The Suite", (visibleWidth - w) / 2, 72);
+
+        const wxFont header = wxFont(wxFontInfo(9).FaceName("DejaVu Sans Condensed").Bold());
+        const wxFont label = platform::ui::dialogFont();
+        const int headerY = unitsToPixelsY(88) - 19;
+        for (const auto& [x, title] : {std::pair{12, "Reference"}, {128, "Design"}, {192, "Gaming"}}) {
+            gc.SetFont(header, wxColour(255, 215, 90));
+            gc.DrawText(title, unitsToPixelsX(x), headerY);
+        }
+        const std::pair<std::string_view, const char*> labels[] = {
+            {"Book1", "characters and combat"}, {"Book2", "starships"}, {"Book3", "worlds and adventure"},
+            {"LibData", "library data"},        {"Starmap", "star maps"}, {"Chars", "characters"},
+            {"Ships", "ships"},                 {"Animals", "animals"},   {"Npcs", "NPCs"},
+            {"Plans", "ship plans"},            {"Maps", "planetary maps"}, {"Handouts", "handouts"},
+            {"Trade", "trade"},
+        };
+        gc.SetFont(label, wxColour(235, 240, 255));
+        for (const auto& [key, text] : labels)
+            for (const auto& b : launcher::kSuiteButtons)
+                if (b.key == key) {
+                    gc.GetTextExtent(text, &w, &h);
+                    gc.DrawText(text, unitsToPixelsX(b.x) + 19, unitsToPixelsY(b.y) + (15 - h) / 2);
+                }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DATA-FOLDER\n", argv[0]);
+        return 2;
+    }
+    outRoot = argv[1];
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
+        std::fprintf(stderr, "%s:%d: %s %s\n", file.utf8_str().data(), line, cond.utf8_str().data(),
+                     msg.utf8_str().data());
+    });
+    wxApp::SetInstance(new wxApp);
+    int c = 1;
+    char* v[] = {argv[0], nullptr};
+    if (!wxEntryStart(c, v))
+        return 2;
+    wxImage::AddHandler(new wxPNGHandler);
+    diceRollerPictures();
+    launcherPictures();
+    wxEntryCleanup();
+    return 0;
+}
