@@ -1,3 +1,4 @@
+#include "bodygiant.h"
 #include "bodystar.h"
 #include "imperium.h"
 #include "shipped_ini.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,32 @@ TEST_F(SystemTree, ExtendedTextLinesFollowTheWalk)
         }
     }
     EXPECT_EQ(checked, 20);
+}
+
+std::string padded(const char* name) { return std::string(name) + std::string(15 - std::strlen(name), ' '); }
+
+TEST_F(SystemTree, StarAndGiantLines)
+{
+    TIMPERIUM universe;
+    int giants = 0;
+    for (int32_t x = 0; x < 32; ++x) {
+        if (!universe.SYSEXISTS(x, 9, 0))
+            continue;
+        Held held(universe, x, 9, 0);
+        TBODYSTAR* root = held.system->SYSTEMROOT();
+        char size[4];
+        const std::string star = std::string(1, root->CTYPE()) + std::to_string(root->spectral % 10) + ' ' +
+                                 root->SCLASS(size);
+        EXPECT_EQ(std::string(root->SONELINE(nullptr)), padded(root->SNAME()) + star);
+        for (TBODY* b = root->satellites; b; b = b->next) {
+            if (b->kind != BODY_GIANT)
+                continue;
+            const char* giant = static_cast<TBODYGIANT*>(b)->isLarge ? "LGG" : "SGG";
+            EXPECT_EQ(std::string(b->SONELINE(nullptr)), padded(b->SNAME()) + giant);
+            ++giants;
+        }
+    }
+    EXPECT_GT(giants, 0);
 }
 
 TEST_F(SystemTree, CallersBufferTakesWholeLines)
