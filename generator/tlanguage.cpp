@@ -33,13 +33,56 @@ void TLANGUAGE::SETUPLANG(const char* section)
     alcon = base.alcon;
 }
 
+namespace {
+
+// The drift by a sector's and a subsector's seeds is the same for every system
+// of the subsector; the tables it leaves and the draws it took are kept for the
+// last few subsectors, so that only the system's own drift is drawn anew.
+struct SubsectorDrift {
+    const TLANGUAGEBASE* base = nullptr;
+    int32_t s1 = 0, s2 = 0;
+    int32_t draws = 0;
+    std::array<int16_t, 6> Len;
+    std::array<int16_t, 4> Initial, Final;
+    std::array<int16_t, 48> ofcon, olcon;
+    std::array<int16_t, 12> ovowel;
+};
+
+constexpr std::size_t kKeptDrifts = 32;  // a sector's subsectors, twice over
+std::array<SubsectorDrift, kKeptDrifts> keptDrifts;
+std::size_t nextKept = 0;
+
+}  // namespace
+
 void TLANGUAGE::SEEDLANG(int32_t s0, int32_t s1, int32_t s2)
 {
-    SETUPLANG(nullptr);
-    for (const int32_t seed : {s2, s1, s0}) {
-        dice.MAGIC(seed, kSalt);
-        DRIFT();
+    const TLANGUAGEBASE* base = FINDLANGUAGE(name);
+    const auto kept = std::ranges::find_if(keptDrifts, [&](const SubsectorDrift& d) {
+        return d.base == base && d.s1 == s1 && d.s2 == s2;
+    });
+    if (kept != keptDrifts.end()) {
+        afcon = base->afcon;
+        avowel = base->avowel;
+        alcon = base->alcon;
+        Len = kept->Len;
+        Initial = kept->Initial;
+        Final = kept->Final;
+        ofcon = kept->ofcon;
+        ovowel = kept->ovowel;
+        olcon = kept->olcon;
+        TRAND::drawCount += static_cast<uint32_t>(kept->draws);
+    } else {
+        SETUPLANG(nullptr);
+        const int32_t before = TRAND::DICEROLLS();
+        for (const int32_t seed : {s2, s1}) {
+            dice.MAGIC(seed, kSalt);
+            DRIFT();
+        }
+        keptDrifts[nextKept] = {base, s1, s2, TRAND::DICEROLLS() - before, Len, Initial, Final, ofcon, olcon, ovowel};
+        nextKept = (nextKept + 1) % kKeptDrifts;
     }
+    dice.MAGIC(s0, kSalt);
+    DRIFT();
 }
 
 void TLANGUAGE::DRIFT()
