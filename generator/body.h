@@ -22,7 +22,7 @@ enum TBODYTYPE : int16_t {
 
 // Size of the texts the body formatters write: a caller's buffer holds at
 // least this many characters.
-inline constexpr std::size_t XRG_BODY_TEXT = 160;
+inline constexpr std::size_t XRG_BODY_TEXT = 256;
 
 // A node of a system's orbit tree. A body owns its name, its first satellite
 // and its next sibling, hence its subtree and every sibling that follows it.

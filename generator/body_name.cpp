@@ -1,6 +1,6 @@
 #include "body.h"
 
-#include "language.h"
+#include "tlanguage.h"
 #include "record_io.h"
 #include "system.h"
 

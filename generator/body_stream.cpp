@@ -34,7 +34,7 @@ bool readDouble(int file, double& value)
 
 bool isBodyKind(int16_t tag) { return tag >= BODY_WORLD && tag <= BODY_TOIDS; }
 
-int16_t tagOf(const TBODY* body) { return body ? body->kind : BODY_EMPTY; }
+int16_t tagOf(const TBODY* body) { return body ? body->kind : int16_t{BODY_EMPTY}; }
 
 TBODY* newBody(int16_t kind, TSYSTEM* system)
 {
@@ -76,22 +76,22 @@ int16_t TBODY::READ(int file)
         if (!readShort(file, storedKind) || storedKind != body->kind || !readDouble(file, body->orbit))
             return 0;
         body->radius = ORBITTORADIUS(body->orbit);
-        int16_t tag;
-        if (!readShort(file, tag))
+        int16_t link;
+        if (!readShort(file, link))
             return 0;
-        if (isBodyKind(tag)) {
+        if (isBodyKind(link)) {
             delete body->satellites;
-            body->satellites = newBody(tag, system);
+            body->satellites = newBody(link, system);
             body->satellites->parent = body;
             if (!body->satellites->READ(file))
                 return 0;
         }
-        if (!readShort(file, tag))
+        if (!readShort(file, link))
             return 0;
-        if (!isBodyKind(tag))
+        if (!isBodyKind(link))
             return 1;
         delete body->next;
-        body->next = newBody(tag, system);
+        body->next = newBody(link, system);
         body->next->parent = body->parent;
         body->next->prev = body;
         body = body->next;

@@ -38,6 +38,7 @@ public:
         rewind();
     }
     void rewind() const { ::lseek(fd_, 0, SEEK_SET); }
+    void truncate(off_t size) const { EXPECT_EQ(::ftruncate(fd_, size), 0); }
 
 private:
     std::string path_;

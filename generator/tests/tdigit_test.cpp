@@ -1,16 +1,16 @@
+#include "record_file.h"
 #include "test_support.h"
 #include "xrgobj.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
+
+using stelvane_test::RecordFile;
 
 // The root alone, to reach its constructors.
 class Plain final : public TDIGIT {
@@ -541,35 +541,6 @@ TEST(TDIGIT, TextsAreReadOnce)
     EXPECT_STREQ(other.SVALDESC(7), "Tainted");
 }
 
-// A temporary file holding what a record wrote.
-class RecordFile {
-public:
-    RecordFile() : path_((stelvane_test::home() / "record.bin").string())
-    {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    }
-    ~RecordFile() { ::close(fd_); }
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-    int fd() const { return fd_; }
-    std::vector<unsigned char> bytes() const
-    {
-        std::vector<unsigned char> b(static_cast<std::size_t>(::lseek(fd_, 0, SEEK_END)));
-        EXPECT_EQ(::pread(fd_, b.data(), b.size(), 0), static_cast<ssize_t>(b.size()));
-        return b;
-    }
-    void replace(const std::vector<unsigned char>& b) const
-    {
-        EXPECT_EQ(::ftruncate(fd_, 0), 0);
-        EXPECT_EQ(::pwrite(fd_, b.data(), b.size(), 0), static_cast<ssize_t>(b.size()));
-        ::lseek(fd_, 0, SEEK_SET);
-    }
-
-private:
-    std::string path_;
-    int fd_;
-};
-
 TEST(TDIGIT, RecordLayout)
 {
     RecordFile f;
@@ -583,7 +554,7 @@ TEST(TDIGIT, RecordLayout)
     EXPECT_EQ(f.bytes(), (std::vector<unsigned char>{2, 0, 0, 0, 0xFE, 0xFF, 'S', 0, 0, 0, 0, 0, 'B', 0, 0, 0}));
 
     // The cached character comes back as stored, its NUL forced.
-    f.replace({3, 0, 0, 0, 0x0A, 0x00, 'A', 'x'});
+    f.assign({3, 0, 0, 0, 0x0A, 0x00, 'A', 'x'});
     TUWPGOV read;
     read.tag = 77;
     ASSERT_TRUE(read.READ(f.fd()));
@@ -592,7 +563,7 @@ TEST(TDIGIT, RecordLayout)
     EXPECT_EQ(read.value, 10);
     EXPECT_STREQ(read.SVAL(), "A");
 
-    f.replace({4, 0, 0, 0, 5, 0, '5'});
+    f.assign({4, 0, 0, 0, 5, 0, '5'});
     TUWPPOP shortRead;
     EXPECT_FALSE(shortRead.READ(f.fd()));
     EXPECT_EQ(shortRead.value, 5);

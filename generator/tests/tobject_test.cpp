@@ -1,16 +1,16 @@
+#include "record_file.h"
 #include "record_io.h"
 #include "test_support.h"
 #include "tobject.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 namespace {
+
+using stelvane_test::RecordFile;
 
 // A concrete object of a given type code, to reach the protected reads.
 class Probe : public TOBJECT {
@@ -18,29 +18,6 @@ public:
     explicit Probe(int16_t code) { type = code; }
     void INIT() override {}
     using TOBJECT::GETINIPARAMETER;
-};
-
-// A temporary file holding what a record wrote.
-class RecordFile {
-public:
-    RecordFile() : path_((stelvane_test::home() / "record.bin").string())
-    {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    }
-    ~RecordFile() { ::close(fd_); }
-    int fd() const { return fd_; }
-    std::vector<unsigned char> bytes() const
-    {
-        std::vector<unsigned char> b(static_cast<std::size_t>(::lseek(fd_, 0, SEEK_END)));
-        ::pread(fd_, b.data(), b.size(), 0);
-        return b;
-    }
-    void rewind() const { ::lseek(fd_, 0, SEEK_SET); }
-    void truncate(off_t size) const { EXPECT_EQ(::ftruncate(fd_, size), 0); }
-
-private:
-    std::string path_;
-    int fd_;
 };
 
 TEST(TOBJECT, ReportedReadOfAMissingKeyGivesItsNameAndIsReportedOncePerCache)

@@ -1,15 +1,15 @@
+#include "record_file.h"
 #include "test_support.h"
 #include "xrgobj.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 namespace {
+
+using stelvane_test::RecordFile;
 
 constexpr const char* kTradeIni =
     "[UPP]\nAg=\"Ag \"\nAs=\"As \"\nBa=\"Ba \"\nDe=\"De \"\nFl=\"Fl \"\nHi=\"Hi \"\nIc=\"Ic \"\nIn=\"In \"\n"
@@ -234,31 +234,6 @@ TEST(TUPP, OtherWorldAndSatelliteGeneration)
         EXPECT_EQ(p.trade, 0x1234u);
     }
 }
-
-// A temporary file holding what a record wrote.
-class RecordFile {
-public:
-    RecordFile() : path_((stelvane_test::home() / "upp.bin").string())
-    {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    }
-    ~RecordFile() { ::close(fd_); }
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-    int fd() const { return fd_; }
-    std::vector<unsigned char> bytes() const
-    {
-        std::vector<unsigned char> b(static_cast<std::size_t>(::lseek(fd_, 0, SEEK_END)));
-        EXPECT_EQ(::pread(fd_, b.data(), b.size(), 0), static_cast<ssize_t>(b.size()));
-        return b;
-    }
-    void rewind() const { ::lseek(fd_, 0, SEEK_SET); }
-    void truncate(off_t size) const { EXPECT_EQ(::ftruncate(fd_, size), 0); }
-
-private:
-    std::string path_;
-    int fd_;
-};
 
 TEST(TUPP, RecordLayoutAndReadRecomputesTheTradeBits)
 {
