@@ -19,7 +19,7 @@ void setDigits(TMAINWORLD& world, const Digits& digits)
 StarAndWorld::StarAndWorld(const Digits& digits, double orbit) : world(new TBODYWORLD(nullptr))
 {
     star.spectral = 42;
-    star.sizeClass = 6;
+    star.sizeClass = STAR_V;
     star.mass = 1.0;
     star.DROPIN(world, orbit);
     setDigits(world->world, digits);
