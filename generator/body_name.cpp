@@ -1,20 +1,9 @@
 #include "body.h"
 
-#include "tlanguage.h"
-#include "record_io.h"
-#include "system.h"
-
-#include <cstring>
-
+// Bodies are named in their system's language once systems exist; until then
+// a body keeps what it has.
 char* TBODY::SNAME()
 {
-    if (!name) {
-        TLANGUAGE& language = system->mainWorld.language;
-        language.SEEDLANG(seed, 8691080, 8252215);
-        char drawn[15];
-        std::strncpy(drawn, language.GETNAME(), sizeof drawn - 1);
-        drawn[sizeof drawn - 1] = '\0';
-        name = xrg::record::heapCopy(drawn);
-    }
-    return name;
+    static char empty[] = "";
+    return name ? name : empty;
 }

@@ -65,7 +65,7 @@ void TBODYTOIDS::GENERATE(TRAND& dice, char zone, TMAINWORLD& mainWorld)
 void TBODYTOIDS::GENERATEZONES(TRAND& dice, double& n, double& m, double& c)
 {
     int z = dice.D(2);
-    const double t = TEMPERATUREAT(orbit, 0.3, 1.1);
+    const double t = parent ? parent->TEMPERATUREAT(orbit, 0.3, 1.1) : TEMPERATUREAT(orbit, 0.3, 1.1);
     if (t < 258.0)
         z += 2;
     else if (t > 323.0)

@@ -12,3 +12,7 @@
 #include "star.h"
 #include "mainworld.h"
 #include "body.h"
+#include "bodystar.h"
+#include "bodygiant.h"
+#include "bodytoids.h"
+#include "bodyworld.h"
