@@ -21,15 +21,15 @@ xrg::world::Profile xrg::world::profileOf(const TMAINWORLD& world)
 
 TBODYWORLD::TBODYWORLD(TSYSTEM* owner) : TBODY(owner)
 {
-    kind = 1;
+    kind = BODY_WORLD;
 }
 
 void TBODYWORLD::INIT() {}
 
 TBODY* TBODYWORLD::orbitedStar() const
 {
-    TBODY* body = parent && parent->kind != 2 ? parent->parent : parent;
-    return body && body->kind == 2 ? body : nullptr;
+    TBODY* body = parent && parent->kind != BODY_STAR ? parent->parent : parent;
+    return body && body->kind == BODY_STAR ? body : nullptr;
 }
 
 char TBODYWORLD::zoneFromParent()
@@ -56,7 +56,7 @@ void TBODYWORLD::GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, 
 
     const int16_t size = xrg::world::profileOf(world).size;
     if (size > 0) {
-        const auto* star = static_cast<TBODYSTAR*>(parent && parent->kind == 2 ? parent : nullptr);
+        const auto* star = static_cast<TBODYSTAR*>(parent && parent->kind == BODY_STAR ? parent : nullptr);
         const char satelliteZone = star ? star->ZONE(orbit) : zone;
         for (int n = dice.D(1) - 3; n > 0; --n) {
             auto* satellite = new TBODYWORLD(system);
