@@ -10,12 +10,6 @@ namespace {
 constexpr int32_t kNameSeed1 = 8691080;
 constexpr int32_t kNameSeed2 = 8252215;
 
-// The zone of a world by the temperature its parent gives it.
-char zoneFromTemperature(double kelvin)
-{
-    return kelvin < 273.0 ? 'O' : kelvin > 303.0 ? 'I' : 'H';
-}
-
 }  // namespace
 
 xrg::world::Profile xrg::world::profileOf(const TMAINWORLD& world)
@@ -27,15 +21,23 @@ xrg::world::Profile xrg::world::profileOf(const TMAINWORLD& world)
 
 TBODYWORLD::TBODYWORLD(TSYSTEM* owner) : TBODY(owner)
 {
-    kind = 1;
+    kind = BODY_WORLD;
 }
 
 void TBODYWORLD::INIT() {}
 
 TBODY* TBODYWORLD::orbitedStar() const
 {
-    TBODY* body = parent && parent->kind != 2 ? parent->parent : parent;
-    return body && body->kind == 2 ? body : nullptr;
+    TBODY* body = parent && parent->kind != BODY_STAR ? parent->parent : parent;
+    return body && body->kind == BODY_STAR ? body : nullptr;
+}
+
+char TBODYWORLD::zoneFromParent()
+{
+    // Without a parent the default answer reports it.
+    TBODY* source = parent ? parent : this;
+    const double kelvin = source->TEMPERATUREAT(orbit, 0.3, 1.1);
+    return kelvin < 273.0 ? 'O' : kelvin > 303.0 ? 'I' : 'H';
 }
 
 void TBODYWORLD::setNameSeeds(const TRAND& dice)
@@ -54,7 +56,7 @@ void TBODYWORLD::GENERATEASWORLD(TRAND& dice, double atOrbit, int16_t spectral, 
 
     const int16_t size = xrg::world::profileOf(world).size;
     if (size > 0) {
-        const auto* star = static_cast<TBODYSTAR*>(parent && parent->kind == 2 ? parent : nullptr);
+        const auto* star = static_cast<TBODYSTAR*>(parent && parent->kind == BODY_STAR ? parent : nullptr);
         const char satelliteZone = star ? star->ZONE(orbit) : zone;
         for (int n = dice.D(1) - 3; n > 0; --n) {
             auto* satellite = new TBODYWORLD(system);
@@ -77,7 +79,7 @@ void TBODYWORLD::GENERATE(TRAND& dice, const TMAINWORLD& mainWorld)
 {
     world = mainWorld;
     isMainWorld = 1;
-    GENERATEDETAILS(dice, zoneFromTemperature(TEMPERATUREAT(orbit, 0.3, 1.1)));
+    GENERATEDETAILS(dice, zoneFromParent());
 }
 
 void TBODYWORLD::GENERATE(TRAND& dice, int16_t maturity)
@@ -85,7 +87,7 @@ void TBODYWORLD::GENERATE(TRAND& dice, int16_t maturity)
     seed = static_cast<int32_t>(dice.state);
     world.GENERATE(dice, maturity);
     setNameSeeds(dice);
-    GENERATEDETAILS(dice, zoneFromTemperature(TEMPERATUREAT(orbit, 0.3, 1.1)));
+    GENERATEDETAILS(dice, zoneFromParent());
 }
 
 void TBODYWORLD::GENERATEDETAILS(TRAND& dice, char zone)

@@ -167,4 +167,6 @@ private:
     // The star this world, or the planet it circles, orbits; null when none.
     TBODY* orbitedStar() const;
     void setNameSeeds(const TRAND& dice);
+    // 'O', 'H' or 'I' by the temperature the parent gives this world.
+    char zoneFromParent();
 };

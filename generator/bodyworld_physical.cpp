@@ -280,7 +280,7 @@ void TBODYWORLD::GENERATETEMP(TRAND& dice, char zone)
     const std::size_t hydro = static_cast<std::size_t>(std::clamp<int16_t>(p.hydrographics, 0, 10));
     const double absorption = kAbsorption[absorptionRow(p.atmosphere, zone)][hydro] * 0.001;
     const double greenhouse = greenhouseFactor(dice, p.atmosphere);
-    if (parent && parent->kind == 2) {
+    if (parent && parent->kind == BODY_STAR) {
         temperature = parent->TEMPERATUREAT(orbit, 1.0 - absorption, greenhouse);
         return;
     }
@@ -289,7 +289,7 @@ void TBODYWORLD::GENERATETEMP(TRAND& dice, char zone)
     check(star != nullptr, "There is a parent parent.");
     if (!star)
         return;
-    check(star->kind == 2, "It's a star.");
+    check(star->kind == BODY_STAR, "It's a star.");
     temperature = star->TEMPERATUREAT(planet->orbit, 1.0 - absorption, greenhouse);
 }
 

@@ -121,3 +121,40 @@ TEST(TBODYWORLDGeneration, TheOneLineTextGoesIntoTheCallersBuffer)
 }
 
 }  // namespace
+
+namespace {
+
+// Every line and world figure of a whole tree grown from one place's dice.
+std::string wholeTree(uint32_t place)
+{
+    TMAINWORLD main;
+    main.GENERATE(3, static_cast<int32_t>(place), 17, 23);
+    TBODYSTAR root(nullptr);
+    TRAND dice;
+    dice.MAGIC(static_cast<int32_t>(place), 8);
+    root.GENERATE(dice, main, 0);
+    std::string text;
+    for (TBODY* body = &root; body; body = body->NEXT(&root)) {
+        text += body->SONELINE(nullptr);
+        if (body->kind == 1)
+            text += describe(static_cast<TBODYWORLD&>(*body));
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(TBODYWORLDGeneration, AWholeTreeIsTheSameTwice)
+{
+    stelvane_test::MessageRecorder recorder;
+    int withWorlds = 0;
+    for (uint32_t place = 1; place <= 300; ++place) {
+        const std::string first = wholeTree(place * 2654435761u);
+        EXPECT_EQ(first, wholeTree(place * 2654435761u)) << place;
+        withWorlds += first.find(" 0x") != std::string::npos;
+    }
+    EXPECT_GT(withWorlds, 250);
+    for (const auto& shown : recorder.texts())
+        EXPECT_FALSE(shown.starts_with("Assertion failed")) << shown;
+}
+
+}  // namespace
