@@ -1,13 +1,17 @@
 #include "body.h"
 
-#include "tlanguage.h"
 #include "record_io.h"
 #include "system.h"
+#include "tlanguage.h"
 
 #include <cstring>
 
 char* TBODY::SNAME()
 {
+    // A body outside any system has no language to be named in.
+    static char unnamed[] = "";
+    if (!name && !system)
+        return unnamed;
     if (!name) {
         TLANGUAGE& language = system->mainWorld.language;
         language.SEEDLANG(seed, 8691080, 8252215);

@@ -191,6 +191,13 @@ TEST(BodyDice, SatelliteRadiusThrowsThreeTimes)
     EXPECT_EQ(dice.state, copy.state);
 }
 
+TEST(BodyTexts, BodyOutsideASystemHasTheEmptyName)
+{
+    Node lone(BODY_GIANT);
+    EXPECT_STREQ(lone.SNAME(), "");
+    EXPECT_EQ(lone.name, nullptr);
+}
+
 struct TextCase {
     std::string got;
     const char* want;
