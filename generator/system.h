@@ -18,6 +18,8 @@ class XRGAPI TSYSTEM final : public TOBJECT {
 public:
     // Size of the buffer SONELINE fills.
     static constexpr std::size_t ONELINE_SIZE = 256;
+    // Size of a caller's buffer for SEXTENDEDSYSTEM.
+    static constexpr std::size_t EXTENDED_SIZE = 65536;
 
     TUNIVERSE* universe = nullptr;
     TMAINWORLD mainWorld;
@@ -27,7 +29,8 @@ public:
     TSYSTEM();
     TSYSTEM(const TSYSTEM&) = delete;
     TSYSTEM& operator=(const TSYSTEM&) = delete;
-    ~TSYSTEM() = default;
+    // Destroys the orbit tree with the system.
+    ~TSYSTEM();
 
     void INIT() override;
     // Type code, the main world's record, x, y, z.
@@ -66,4 +69,12 @@ public:
     void GENERATEPASSENGERS(int32_t day, const TSYSTEM* there, int16_t& high, int16_t& middle, int16_t& low) const;
     // Those of the last six days still waiting today.
     void GENERATEPASSENGERSTODAY(const TSYSTEM* there, int16_t& high, int16_t& middle, int16_t& low) const;
+
+    // The root of the orbit tree, generated on the first call from the place's
+    // seed and the main world.
+    TBODYSTAR* SYSTEMROOT();
+    // One line per body of the tree, in walk order, each ended by CR LF; into
+    // `buffer` (EXTENDED_SIZE characters, whole lines as far as they fit) or a
+    // static buffer, which holds the whole text, when it is null.
+    char* SEXTENDEDSYSTEM(char* buffer);
 };
