@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
+#include <stdlib.h>
 
-// A settings folder of the benchmarks' own with the shipped XRG.INI and its
+// A settings folder of the benchmark's own with the shipped XRG.INI and its
 // Sectors folder, made on first use and removed at exit.
 inline const std::filesystem::path& benchHome()
 {
@@ -22,10 +22,4 @@ inline const std::filesystem::path& benchHome()
         return fs::path(dir);
     }();
     return home;
-}
-
-inline void clearSectors()
-{
-    std::filesystem::remove_all(benchHome() / "Sectors");
-    std::filesystem::create_directories(benchHome() / "Sectors");
 }

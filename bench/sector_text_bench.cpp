@@ -5,10 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+void clearSectors()
+{
+    std::filesystem::remove_all(benchHome() / "Sectors");
+    std::filesystem::create_directories(benchHome() / "Sectors");
+}
 
 // Sector indexes of a well-filled sector of each model.
 void sectorOf(const TIMPERIUM&, int32_t& sx, int32_t& sy, int32_t& sz) { sx = sy = sz = 0; }

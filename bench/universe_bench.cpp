@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void clearSectors()
+{
+    fs::remove_all(benchHome() / "Sectors");
+    fs::create_directories(benchHome() / "Sectors");
+}
+
 // Every cell of one sector, as the map draws it zoomed in: existence, the
 // system, its name and its one-line text, given back.
 template <typename Model>

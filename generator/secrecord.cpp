@@ -1,5 +1,6 @@
 #include "secrecord.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 #include "save_dir.h"
 #include "system.h"
@@ -320,6 +321,8 @@ int TSECRECORD::OPENFILE()
 {
     if (file >= 0)
         return file;
+    if constexpr (!xrg::build::librarySectorFiles)
+        return -1;
     if (COUNTOPEN() >= MAX_OPEN)
         CLOSEALL();
     const int fd = ::open(sectorFile(*this).c_str(), O_RDWR | O_CLOEXEC);
@@ -341,6 +344,8 @@ int TSECRECORD::CREATEFILE()
 {
     if (OPENFILE() >= 0)
         return file;
+    if constexpr (!xrg::build::librarySectorFiles)
+        return -1;
     const fs::path path = sectorFile(*this);
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)

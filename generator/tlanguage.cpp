@@ -1,5 +1,6 @@
 #include "tlanguage.h"
 
+#include "build_variant.h"
 #include "language_cache.h"
 #include "tobject.h"
 
@@ -21,7 +22,7 @@ void TLANGUAGE::SETUPLANG(const char* section)
 {
     if (section)
         name = section;
-    const TLANGUAGEBASE& base = *FINDLANGUAGE(name);
+    const TLANGUAGEBASE& base = *FINDLANGUAGE(xrg::build::iniLanguages ? name : nullptr);
     Len = base.Len;
     Initial = base.Initial;
     Final = base.Final;
@@ -90,9 +91,15 @@ void TLANGUAGE::DRIFT()
     SCATTER(Initial, 4, kShapeMoves);
     SCATTER(Len, 6, kShapeMoves);
     SCATTER(Final, 4, kShapeMoves);
-    SCATTER(ofcon, kPieceMoves);
-    SCATTER(ovowel, kPieceMoves);
-    SCATTER(olcon, kPieceMoves);
+    if constexpr (xrg::build::driftFixedLists) {
+        SCATTER(ofcon, xrg::build::driftPieceLengths[0], kPieceMoves);
+        SCATTER(ovowel, xrg::build::driftPieceLengths[1], kPieceMoves);
+        SCATTER(olcon, xrg::build::driftPieceLengths[2], kPieceMoves);
+    } else {
+        SCATTER(ofcon, kPieceMoves);
+        SCATTER(ovowel, kPieceMoves);
+        SCATTER(olcon, kPieceMoves);
+    }
 }
 
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
@@ -104,17 +111,19 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
 {
     const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
-    // Without an entry of at least 2 no unit can move: the list stays as it is.
-    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= 2; });
+    // A unit moves only from an entry of at least `least`; without one the list
+    // stays as it is.
+    constexpr int16_t least = xrg::build::driftLeast;
+    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
     const auto size = static_cast<uint32_t>(entries.size());
     for (int16_t move = 0; move < moves && movable > 0; ++move) {
         std::size_t from;
         do
             from = dice.RAND() % size;
-        while (entries[from] < 2);
-        if (--entries[from] == 1)
+        while (entries[from] < least);
+        if (--entries[from] == least - 1)
             --movable;
-        if (++entries[dice.RAND() % size] == 2)
+        if (++entries[dice.RAND() % size] == least)
             ++movable;
     }
 }
