@@ -1,4 +1,5 @@
 // Main worlds and stars read from and written as lines of text.
+#include "bodystar.h"
 #include "mainworld.h"
 #include "sector_text.h"
 
@@ -106,6 +107,26 @@ const char* TSTAR::IMPORTCLASS(const char* text, TSTARCLASS& sizeClass)
     while (*text && !isSpace(*text))
         ++text;
     return text;
+}
+
+void TSTAR::SETSTAR(const char* text, double solarMasses, const char* starName)
+{
+    IMPORTTYPE(text, spectral);
+    typeRoll = 0;
+    sizeRoll = 0;
+    sizeClass = static_cast<TSTARCLASS>(TBODYSTAR::CLASSFROMTYPEANDMASS(spectral, solarMasses));
+    if (starName)
+        SETNAME(starName);
+}
+
+void TMAINWORLD::ADDSTAR(const char* text, double solarMasses, const char* starName)
+{
+    for (TSTAR& star : stars) {
+        if (star.spectral == -1 || star.sizeClass == STAR_NONE) {
+            star.SETSTAR(text, solarMasses, starName);
+            return;
+        }
+    }
 }
 
 // A line that export wrote has its name, number, profile and bases in fixed

@@ -58,6 +58,9 @@ public:
     // A size class read from `text` (V when unknown, set also at the end of
     // the text); returns the next blank behind it, or null at the end.
     static const char* IMPORTCLASS(const char* text, TSTARCLASS& sizeClass);
+    // A star of the type the text gives and the class its mass makes; both
+    // rolls 0; named when a name is given.
+    void SETSTAR(const char* text, double solarMasses, const char* starName);
 
     bool present() const { return spectral != -1 && sizeClass != STAR_NONE; }
 

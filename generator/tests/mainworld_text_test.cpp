@@ -1,3 +1,4 @@
+#include "bodystar.h"
 #include "mainworld.h"
 #include "test_support.h"
 
@@ -199,6 +200,26 @@ TEST_F(MainWorldText, LineForOtherTools)
     w.zone = 'G';
     w.EXPORTLINE(line);
     EXPECT_STREQ(line, "Mora              A788899-C  N  Ri                 512 Zh");
+}
+
+TEST_F(MainWorldText, AddedStarsFillTheFirstAbsentPlace)
+{
+    TMAINWORLD w = preset();
+    w.stars[1].spectral = -1;
+    w.stars[2].sizeClass = STAR_NONE;
+    w.stars[1].typeRoll = 4;
+    w.ADDSTAR(" K2", 0.8, "Tor");
+    EXPECT_EQ(w.stars[1].spectral, 52);
+    EXPECT_EQ(w.stars[1].typeRoll, 0);
+    EXPECT_EQ(w.stars[1].sizeClass, TBODYSTAR::CLASSFROMTYPEANDMASS(52, 0.8));
+    EXPECT_STREQ(w.stars[1].name, "Tor");
+    w.ADDSTAR("M5", 0.2, nullptr);
+    EXPECT_EQ(w.stars[2].spectral, 65);
+    EXPECT_EQ(w.stars[2].name, nullptr);
+    const TSTAR before = w.stars[0];
+    w.ADDSTAR("G2", 1.0, nullptr);
+    EXPECT_EQ(w.stars[0].spectral, before.spectral);
+    EXPECT_EQ(w.stars[2].spectral, 65);
 }
 
 }  // namespace
