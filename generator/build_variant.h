@@ -54,8 +54,14 @@ inline constexpr bool decimalImperiumSeeds = merchant;
 // that the places of a row with the same density share the roll.
 inline constexpr bool existenceByRow = merchant;
 
-// Sector record files of the library's layout are opened, read and written.
-// The merchant build never opens or makes one: its cells come from the seeds.
-inline constexpr bool librarySectorFiles = !merchant;
+// Sector record files begin with a header (the data offset, names offset and
+// lost count) before the slot table. The merchant build's files have the bare
+// table with the names offset behind it, and it takes a file with the header
+// for a foreign one.
+inline constexpr bool sectorFileHeader = !merchant;
+
+// Sector record files are made, written, compacted and deleted. The merchant
+// build only reads them: its handles are read-only and its writers give -1.
+inline constexpr bool sectorFilesWritten = !merchant;
 
 }  // namespace xrg::build
