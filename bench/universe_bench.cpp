@@ -1,5 +1,6 @@
 // Whole sectors of both universe models, systems alone, and sector record
 // files written and read back.
+#include "bench_home.h"
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
@@ -12,22 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A settings folder of its own with the shipped XRG.INI and its Sectors folder.
-const fs::path& benchHome()
-{
-    static const fs::path home = [] {
-        std::string dir = (fs::temp_directory_path() / "stelvane-bench-XXXXXX").string();
-        if (!::mkdtemp(dir.data()))
-            std::abort();
-        fs::copy_file(STELVANE_DATA_DIR "/XRG.INI", fs::path(dir) / "XRG.INI");
-        fs::create_directories(fs::path(dir) / "Sectors");
-        ::setenv("STELVANE_HOME", dir.c_str(), 1);
-        std::atexit([] { fs::remove_all(benchHome()); });
-        return fs::path(dir);
-    }();
-    return home;
-}
 
 void clearSectors()
 {

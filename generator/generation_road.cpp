@@ -1,6 +1,7 @@
 // The universe's generation road: systems handed out, given back and stored.
 #include "universe.h"
 
+#include "build_variant.h"
 #include "place_search.h"
 #include "secrecord.h"
 #include "system.h"
@@ -45,7 +46,8 @@ TSYSTEM* TUNIVERSE::GENERATE(int32_t x, int32_t y, int32_t z)
         system = newSystem(this, x, y, z);
     }
     generateMainWorld(*system);
-    GENERATEALLIEGENCE(system);
+    if constexpr (xrg::build::allegiances)
+        GENERATEALLIEGENCE(system);
     return system;
 }
 

@@ -1,5 +1,7 @@
 #include "imperium.h"
 
+#include "build_variant.h"
+#include "merchant_seeds.h"
 #include "place_search.h"
 
 #include "trand.h"
@@ -36,6 +38,8 @@ int16_t TIMPERIUM::DIMENSIONALITY() const { return 2; }
 
 int32_t TIMPERIUM::XYZSEED(int32_t x, int32_t y, int32_t z, TRANGE range) const
 {
+    if constexpr (xrg::build::decimalImperiumSeeds)
+        return xrg::merchant::imperiumSeed(x, y, range);
     if (range == SUBSECTORRANGE)
         GYCTOGUC(x, y, z, x, y, z);
     else if (range == SECTORRANGE)
@@ -67,7 +71,7 @@ int16_t TIMPERIUM::EXISTS(int32_t x, int32_t y, int32_t z) const
         return 0;
     const int16_t k = DENSITY(x, y, z);
     TRAND dice;
-    dice.MAGIC(XYZSEED(x, y, z, SYSTEMRANGE), 2);
+    dice.MAGIC(XYZSEED(xrg::build::existenceByRow ? 0 : x, y, z, SYSTEMRANGE), 2);
     if (k == 0)
         return dice.D(2) >= 12;
     return dice.D(1) >= 7 - k;

@@ -20,4 +20,8 @@ public:
     int32_t DIST(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) const override;
     int16_t GENERATEWITHIN(int32_t x, int32_t y, int32_t z, int16_t r, TSYSTEM** systems, int16_t count) override;
     void HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const override;
+    // Reads the older binary format, which names its own sector, as well as text.
+    int16_t IMPORT(const char* fileName, int32_t sx, int32_t sy, int32_t sz, const char* sectorName) override;
+    int16_t ISOLDFILE(const char* fileName);
+    int16_t IMPORTOLDFILE(const char* fileName);
 };

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,10 @@ constexpr int kMaxSeeLinks = 12;
 std::array<TLANGUAGEBASE, kSlots> slots;
 std::size_t slotsUsed = 0;
 
+// What each section name asked for resolved to: XRG.INI is never written by
+// the library, so each name reads its See and Name keys once.
+std::vector<std::pair<std::string, const TLANGUAGEBASE*>> resolved;
+
 std::string sectionName(const char* text)
 {
     return std::string(text ? text : "").substr(0, sizeof TLANGUAGEBASE::name - 1);
@@ -25,19 +31,10 @@ std::string readValue(const std::string& section, const char* key)
     return TOBJECT::GETSAFEINIPARAMETER(section.c_str(), key, "");
 }
 
-}  // namespace
-
-const TLANGUAGEBASE* FINDLANGUAGE(const char* section)
+// Follows the See links from `current` to the section that names a language,
+// and finds or builds that language's slot.
+const TLANGUAGEBASE* resolve(std::string current, const TLANGUAGEBASE* fallback)
 {
-    if (slotsUsed == 0) {
-        slots[0].SETUP("");
-        slotsUsed = 1;
-    }
-    const TLANGUAGEBASE* const fallback = &slots[0];
-
-    std::string current = sectionName(section);
-    if (current.empty())
-        return fallback;
     for (int links = 0;; ++links) {
         const std::string see = sectionName(readValue(current, "See").c_str());
         if (see.empty())
@@ -56,4 +53,25 @@ const TLANGUAGEBASE* FINDLANGUAGE(const char* section)
         return fallback;
     slots[slotsUsed].SETUP(current.c_str());
     return &slots[slotsUsed++];
+}
+
+}  // namespace
+
+const TLANGUAGEBASE* FINDLANGUAGE(const char* section)
+{
+    if (slotsUsed == 0) {
+        slots[0].SETUP("");
+        slotsUsed = 1;
+    }
+    const TLANGUAGEBASE* const fallback = &slots[0];
+
+    const std::string asked = sectionName(section);
+    if (asked.empty())
+        return fallback;
+    for (const auto& [name, language] : resolved)
+        if (name == asked)
+            return language;
+    const TLANGUAGEBASE* const found = resolve(asked, fallback);
+    resolved.emplace_back(asked, found);
+    return found;
 }

@@ -1,5 +1,6 @@
 #include "mainworld.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 
 #include <algorithm>
@@ -116,6 +117,8 @@ int16_t TMAINWORLD::WRITE(int file)
     for (TSTAR& star : stars)
         if (!star.WRITE(file))
             return 0;
+    if constexpr (!xrg::build::allegiances)
+        return 1;
     return writeBytes(file, allegiance, sizeof allegiance);
 }
 
@@ -135,6 +138,8 @@ int16_t TMAINWORLD::READ(int file)
     for (TSTAR& star : stars)
         if (!star.READ(file))
             return 0;
+    if constexpr (!xrg::build::allegiances)
+        return 1;
     const bool whole = readBytes(file, allegiance, sizeof allegiance);
     allegiance[sizeof allegiance - 1] = '\0';
     if (!whole)
@@ -326,15 +331,18 @@ const char* TMAINWORLD::SPOPNAME()
 char* TMAINWORLD::SONELINE(char* buffer)
 {
     static char own[XRG_MAINWORLD_LINE];
-    char* out = buffer ? buffer : own;
+    char* out = buffer && !xrg::build::mainWorldLineInStatic ? buffer : own;
     std::string line(XRG_MAINWORLD_LINE, '\0');
     const std::string worldName = SNAME();
     const std::string profile = upp.SUPP();
     const std::string tradeCodes = upp.STRADECODES();
-    const int n = std::snprintf(line.data(), line.size(), "%-14s %s %s %s %c %d%d%d %s", worldName.c_str(),
-                          profile.c_str(), SBASES(), tradeCodes.c_str(), zone, gasGiants, belts, popMultiplier,
-                          allegiance);
+    const int n = std::snprintf(line.data(), line.size(), "%-14s %s %s %s %c %d%d%d", worldName.c_str(),
+                                profile.c_str(), SBASES(), tradeCodes.c_str(), zone, gasGiants, belts, popMultiplier);
     line.resize(std::min(static_cast<std::size_t>(n), line.size() - 1));
+    if constexpr (xrg::build::allegiances) {
+        line += ' ';
+        line += allegiance;
+    }
     for (const TSTAR& star : stars) {
         if (star.present()) {
             char desc[XRG_STAR_DESC];

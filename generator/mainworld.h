@@ -94,6 +94,15 @@ public:
     // static buffer when null.
     char* SONELINE(char* buffer);
 
+    // Fills the world from one line of a sector text file; fields the line
+    // lacks keep their values. Always 0.
+    int16_t IMPORTLINE(const char* text);
+    // The world's line for other tools into `buffer` (XRG_MAINWORLD_LINE
+    // characters); 0.
+    int16_t EXPORTLINE(char* buffer);
+    // SETSTAR on the first absent star; nothing when all three are present.
+    void ADDSTAR(const char* text, double solarMasses, const char* starName);
+
     // Fills in the world's placeholders of a page text; `text` is a working
     // buffer of XRG_INI_EXTENDED characters.
     void HYPERTEXTSUBSTITUTE(char* text);

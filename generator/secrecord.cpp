@@ -1,5 +1,6 @@
 #include "secrecord.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 #include "save_dir.h"
 #include "system.h"
@@ -22,11 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace rec = xrg::record;
 
+constexpr bool kHeader = xrg::build::sectorFileHeader;
+constexpr bool kWritten = xrg::build::sectorFilesWritten;
 constexpr int32_t kHeaderSize = 36;
-constexpr off_t kDataOffsetAt = 4;
-constexpr off_t kNamesOffsetAt = 12;
+constexpr int32_t kTableAt = kHeader ? kHeaderSize : 0;
 constexpr off_t kLostAt = 16;
 constexpr const char* kWorkFile = "TMP.$$$";
+
+// The names offset: in the header, or right behind the slot table.
+off_t namesOffsetAt(int32_t cells) { return kHeader ? 12 : 4 * off_t(cells); }
 
 char sectorNameBuffer[TSECRECORD::NAME_SLOT];
 char subsectorNameBuffer[TSECRECORD::NAME_SLOT];
@@ -114,6 +119,22 @@ off_t fileSize(int file)
     return ::fstat(file, &st) == 0 ? st.st_size : -1;
 }
 
+// Whether the file is of this build's layout. With a header: its data offset
+// fits the sector. Without: it does not start as a header does (0, 36 + 4N, 1);
+// a bare file cannot, since its first record or names block begins at 4N + 4
+// and is longer than 32 bytes.
+bool ownLayout(int file, int32_t cells)
+{
+    int32_t head[3] = {};
+    if (!seekTo(file, 0) || !readSlots(file, head, 3))
+        return false;
+    const int32_t headedData = kHeaderSize + 4 * cells;
+    if constexpr (kHeader)
+        return head[1] == headedData;
+    else
+        return !(head[0] == 0 && head[1] == headedData && head[2] == 1);
+}
+
 }  // namespace
 
 TSECRECORD* TSECRECORD::FIND(TUNIVERSE* universe, int32_t x, int32_t y, int32_t z)
@@ -142,7 +163,7 @@ int32_t TSECRECORD::cells() const
     return int16_t(universe->sectorW * universe->sectorH * universe->sectorD);
 }
 
-int32_t TSECRECORD::dataStart() const { return kHeaderSize + 4 * cells(); }
+int32_t TSECRECORD::dataStart() const { return kHeader ? kHeaderSize + 4 * cells() : 4 * cells() + 4; }
 
 int32_t TSECRECORD::namesSize() const
 {
@@ -265,7 +286,7 @@ int16_t TSECRECORD::SETSUBNAME(const char* name, int32_t cx, int32_t cy, int32_t
 
 int16_t TSECRECORD::ENSURENAMES()
 {
-    if (OPENFILE() < 0)
+    if (!kWritten || OPENFILE() < 0)
         return -1;
     if (namesOffset != 0)
         return 0;
@@ -315,20 +336,18 @@ void TSECRECORD::dropBadSlots()
         namesOffset = 0;
 }
 
-// Opens the existing file when its header fits this universe's sectors.
+// Opens the existing file when it is of this build's layout and holds the table.
 int TSECRECORD::OPENFILE()
 {
     if (file >= 0)
         return file;
     if (COUNTOPEN() >= MAX_OPEN)
         CLOSEALL();
-    const int fd = ::open(sectorFile(*this).c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(sectorFile(*this).c_str(), (kWritten ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    int32_t start = 0;
     const off_t size = fileSize(fd);
-    if (!seekTo(fd, kDataOffsetAt) || !rec::readLong(fd, start) || start != dataStart() || size < dataStart() ||
-        size > INT32_MAX) {
+    if (size < dataStart() || size > INT32_MAX || !ownLayout(fd, cells())) {
         ::close(fd);
         return -1;
     }
@@ -339,6 +358,8 @@ int TSECRECORD::OPENFILE()
 // Opens the file, or makes it when none exists (never over an existing one).
 int TSECRECORD::CREATEFILE()
 {
+    if constexpr (!kWritten)
+        return -1;
     if (OPENFILE() >= 0)
         return file;
     const fs::path path = sectorFile(*this);
@@ -383,23 +404,26 @@ int16_t TSECRECORD::COUNTOPEN() const
     return open;
 }
 
+// The merchant build keeps the file: the sector is read from it again.
 int16_t TSECRECORD::RESETFILE()
 {
     CLOSEFILE();
-    ::unlink(sectorFile(*this).c_str());
+    if constexpr (kWritten)
+        ::unlink(sectorFile(*this).c_str());
     std::fill_n(table.get(), cells(), 0);
     namesOffset = 0;
     FILL();
-    return 0;
+    return kWritten ? 0 : -1;
 }
 
+// The sector is empty in memory also when no file can be written.
 int16_t TSECRECORD::CLEARFILE()
 {
     CLOSEFILE();
     rewrite(false);
     std::fill_n(table.get(), cells(), 0);
     namesOffset = 0;
-    return 0;
+    return kWritten ? 0 : -1;
 }
 
 int16_t TSECRECORD::INCREMENTLOST()
@@ -427,6 +451,8 @@ int16_t TSECRECORD::COMPACT()
 
 int16_t TSECRECORD::rewrite(bool keepContents)
 {
+    if constexpr (!kWritten)
+        return -1;
     const fs::path target = sectorFile(*this);
     const fs::path work = target.parent_path() / kWorkFile;
     const int fd = ::open(work.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -461,7 +487,7 @@ int16_t TSECRECORD::rewrite(bool keepContents)
             return ok;
         });
     }
-    ok = ok && seekTo(fd, kHeaderSize) && writeSlots(fd, slots.data(), cells()) && seekTo(fd, kNamesOffsetAt) &&
+    ok = ok && seekTo(fd, kTableAt) && writeSlots(fd, slots.data(), cells()) && seekTo(fd, namesOffsetAt(cells())) &&
          rec::writeLong(fd, names) && ::fsync(fd) == 0 && std::rename(work.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::close(fd);
@@ -483,7 +509,7 @@ int32_t TSECRECORD::SEEKEOF()
     return end < 0 || end > INT32_MAX ? -1 : static_cast<int32_t>(end);
 }
 
-int16_t TSECRECORD::SEEKRECORD() { return result(seekTo(file, kHeaderSize)); }
+int16_t TSECRECORD::SEEKRECORD() { return result(seekTo(file, kTableAt)); }
 
 int16_t TSECRECORD::SEEKANDWRITERECORD() { return result(SEEKRECORD() == 0 && writeSlots(file, table.get(), cells())); }
 
@@ -496,7 +522,7 @@ int16_t TSECRECORD::SEEKANDREADRECORD()
     return 0;
 }
 
-int16_t TSECRECORD::SEEKNAMES() { return result(seekTo(file, kNamesOffsetAt)); }
+int16_t TSECRECORD::SEEKNAMES() { return result(seekTo(file, namesOffsetAt(cells()))); }
 
 int16_t TSECRECORD::SEEKANDWRITENAMES() { return result(SEEKNAMES() == 0 && rec::writeLong(file, namesOffset)); }
 
@@ -541,7 +567,7 @@ int16_t TSECRECORD::SEEKANDWRITESYSTEM(TSYSTEM* system) { return result(SEEKSYST
 
 int16_t TSECRECORD::SEEKANDREADSYSTEM(TSYSTEM* system) { return result(SEEKSYSTEM(system) == 0 && system->READ(file)); }
 
-int16_t TSECRECORD::SEEKLOST() { return result(seekTo(file, kLostAt)); }
+int16_t TSECRECORD::SEEKLOST() { return result(kHeader && seekTo(file, kLostAt)); }
 
 int16_t TSECRECORD::SEEKANDWRITELOST(int32_t lost) { return result(SEEKLOST() == 0 && rec::writeLong(file, lost)); }
 

@@ -16,6 +16,8 @@ class TUNIVERSE;
 // The file: nine longs of header (0, the data offset 36 + 4N, 1, the names
 // offset, the lost count, four zeros), the N slots, then the data area of
 // system records and at most one names block (1 + subsectors slots of 48 bytes).
+// The merchant build's file has no header: the N slots, the names offset, then
+// the data area; that build only reads its files and ignores headed ones.
 class XRGAPI TSECRECORD {
 public:
     static constexpr int32_t NAME_SLOT = 48;

@@ -4,7 +4,7 @@
 #include "tupp.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -152,6 +152,12 @@ char* TSTAR::SDESC(char* buffer) const
 {
     static char own[XRG_STAR_DESC];
     char* out = buffer ? buffer : own;
-    std::snprintf(out, XRG_STAR_DESC, "%s %s", STYPE(), SCLASS());
+    // "%s %s" of type and class, without the cost of a formatter: both are short.
+    const std::string_view typeText = STYPE(), classText = SCLASS();
+    static_assert(XRG_STAR_DESC >= 2 + 1 + 3 + 1);
+    char* end = std::ranges::copy(typeText, out).out;
+    *end++ = ' ';
+    end = std::ranges::copy(classText, end).out;
+    *end = '\0';
     return out;
 }

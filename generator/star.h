@@ -52,6 +52,16 @@ public:
 
     void SETNAME(const char* text);
 
+    // A spectral type read from `text` ("G2", "dM3", "B" is B5) into `code`;
+    // returns the text behind it, or null at the end of the text.
+    static const char* IMPORTTYPE(const char* text, int16_t& code);
+    // A size class read from `text` (V when unknown, set also at the end of
+    // the text); returns the next blank behind it, or null at the end.
+    static const char* IMPORTCLASS(const char* text, TSTARCLASS& sizeClass);
+    // A star of the type the text gives and the class its mass makes; both
+    // rolls 0; named when a name is given.
+    void SETSTAR(const char* text, double solarMasses, const char* starName);
+
     bool present() const { return spectral != -1 && sizeClass != STAR_NONE; }
 
     // "M2"; empty when absent, "?" for a code outside 0-69. Static buffer.

@@ -1,5 +1,6 @@
 #include "system.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 #include "universe.h"
 
@@ -75,8 +76,9 @@ char* TSYSTEM::SONELINE(char* buffer)
         Line line(out, ONELINE_SIZE);
         line.text(universe ? universe->SSHORTNUM(x, y, z) : "").ch(' ').right(w.SNAME(), 14).ch(' ');
         line.text(w.upp.SUPP()).ch(' ').text(w.SBASES()).ch(' ').left(w.upp.STRADECODES(), 8).ch(' ');
-        line.ch(w.zone).number(w.popMultiplier).number(w.belts).number(w.gasGiants).ch(' ');
-        line.text(std::string_view(w.allegiance, ::strnlen(w.allegiance, sizeof w.allegiance)));
+        line.ch(w.zone).number(w.popMultiplier).number(w.belts).number(w.gasGiants);
+        if constexpr (xrg::build::allegiances)
+            line.ch(' ').text(std::string_view(w.allegiance, ::strnlen(w.allegiance, sizeof w.allegiance)));
         for (const TSTAR& star : w.stars) {
             char desc[XRG_STAR_DESC];
             line.ch(' ').text(star.SDESC(desc));

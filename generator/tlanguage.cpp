@@ -1,5 +1,6 @@
 #include "tlanguage.h"
 
+#include "build_variant.h"
 #include "language_cache.h"
 #include "tobject.h"
 
@@ -21,7 +22,7 @@ void TLANGUAGE::SETUPLANG(const char* section)
 {
     if (section)
         name = section;
-    const TLANGUAGEBASE& base = *FINDLANGUAGE(name);
+    const TLANGUAGEBASE& base = *FINDLANGUAGE(xrg::build::iniLanguages ? name : nullptr);
     Len = base.Len;
     Initial = base.Initial;
     Final = base.Final;
@@ -33,13 +34,56 @@ void TLANGUAGE::SETUPLANG(const char* section)
     alcon = base.alcon;
 }
 
+namespace {
+
+// The drift by a sector's and a subsector's seeds is the same for every system
+// of the subsector; the tables it leaves and the draws it took are kept for the
+// last few subsectors, so that only the system's own drift is drawn anew.
+struct SubsectorDrift {
+    const TLANGUAGEBASE* base = nullptr;
+    int32_t s1 = 0, s2 = 0;
+    int32_t draws = 0;
+    std::array<int16_t, 6> Len;
+    std::array<int16_t, 4> Initial, Final;
+    std::array<int16_t, 48> ofcon, olcon;
+    std::array<int16_t, 12> ovowel;
+};
+
+constexpr std::size_t kKeptDrifts = 32;  // a sector's subsectors, twice over
+std::array<SubsectorDrift, kKeptDrifts> keptDrifts;
+std::size_t nextKept = 0;
+
+}  // namespace
+
 void TLANGUAGE::SEEDLANG(int32_t s0, int32_t s1, int32_t s2)
 {
-    SETUPLANG(nullptr);
-    for (const int32_t seed : {s2, s1, s0}) {
-        dice.MAGIC(seed, kSalt);
-        DRIFT();
+    const TLANGUAGEBASE* base = FINDLANGUAGE(name);
+    const auto kept = std::ranges::find_if(keptDrifts, [&](const SubsectorDrift& d) {
+        return d.base == base && d.s1 == s1 && d.s2 == s2;
+    });
+    if (kept != keptDrifts.end()) {
+        afcon = base->afcon;
+        avowel = base->avowel;
+        alcon = base->alcon;
+        Len = kept->Len;
+        Initial = kept->Initial;
+        Final = kept->Final;
+        ofcon = kept->ofcon;
+        ovowel = kept->ovowel;
+        olcon = kept->olcon;
+        TRAND::drawCount += static_cast<uint32_t>(kept->draws);
+    } else {
+        SETUPLANG(nullptr);
+        const int32_t before = TRAND::DICEROLLS();
+        for (const int32_t seed : {s2, s1}) {
+            dice.MAGIC(seed, kSalt);
+            DRIFT();
+        }
+        keptDrifts[nextKept] = {base, s1, s2, TRAND::DICEROLLS() - before, Len, Initial, Final, ofcon, olcon, ovowel};
+        nextKept = (nextKept + 1) % kKeptDrifts;
     }
+    dice.MAGIC(s0, kSalt);
+    DRIFT();
 }
 
 void TLANGUAGE::DRIFT()
@@ -47,9 +91,15 @@ void TLANGUAGE::DRIFT()
     SCATTER(Initial, 4, kShapeMoves);
     SCATTER(Len, 6, kShapeMoves);
     SCATTER(Final, 4, kShapeMoves);
-    SCATTER(ofcon, kPieceMoves);
-    SCATTER(ovowel, kPieceMoves);
-    SCATTER(olcon, kPieceMoves);
+    if constexpr (xrg::build::driftFixedLists) {
+        SCATTER(ofcon, xrg::build::driftPieceLengths[0], kPieceMoves);
+        SCATTER(ovowel, xrg::build::driftPieceLengths[1], kPieceMoves);
+        SCATTER(olcon, xrg::build::driftPieceLengths[2], kPieceMoves);
+    } else {
+        SCATTER(ofcon, kPieceMoves);
+        SCATTER(ovowel, kPieceMoves);
+        SCATTER(olcon, kPieceMoves);
+    }
 }
 
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
@@ -61,17 +111,19 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
 {
     const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
-    // Without an entry of at least 2 no unit can move: the list stays as it is.
-    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= 2; });
+    // A unit moves only from an entry of at least `least`; without one the list
+    // stays as it is.
+    constexpr int16_t least = xrg::build::driftLeast;
+    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
     const auto size = static_cast<uint32_t>(entries.size());
     for (int16_t move = 0; move < moves && movable > 0; ++move) {
         std::size_t from;
         do
             from = dice.RAND() % size;
-        while (entries[from] < 2);
-        if (--entries[from] == 1)
+        while (entries[from] < least);
+        if (--entries[from] == least - 1)
             --movable;
-        if (++entries[dice.RAND() % size] == 2)
+        if (++entries[dice.RAND() % size] == least)
             ++movable;
     }
 }

@@ -1,5 +1,6 @@
 #include "tobject.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 
 #include <private_profile.h>
@@ -157,11 +158,15 @@ void TOBJECT::ASSERT(int16_t condition, const char* text, const char* file, int1
 
 int16_t TOBJECT::WRITEENUM(int file, int32_t value)
 {
+    if constexpr (xrg::build::enumBytes == 2)
+        return xrg::record::writeShort(file, static_cast<int16_t>(value));
     return xrg::record::writeLong(file, static_cast<int16_t>(value));
 }
 
 int16_t TOBJECT::READENUM(int file, int16_t* value)
 {
+    if constexpr (xrg::build::enumBytes == 2)
+        return xrg::record::readShort(file, *value);
     int32_t v;
     if (!xrg::record::readLong(file, v))
         return 0;

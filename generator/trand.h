@@ -35,6 +35,7 @@ public:
     static int32_t DICEROLLS() { return static_cast<int32_t>(drawCount); }
 
 private:
+    friend class TLANGUAGE;  // adds the draws of a drift it kept
     static inline uint32_t drawCount = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tupp.h"
 
+#include "build_variant.h"
 #include "record_io.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ int16_t TUPP::READ(int file)
     if (!por.READ(file) || !siz.READ(file) || !atm.READ(file) || !hyd.READ(file) || !pop.READ(file) ||
         !gov.READ(file) || !law.READ(file) || !tec.READ(file))
         return 0;
-    SETTRADE();
+    if constexpr (xrg::build::tradeFromDigitsOnRead)
+        SETTRADE();
     return 1;
 }
 

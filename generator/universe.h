@@ -1,10 +1,12 @@
 #pragma once
 
+#include "route_search.h"
 #include "tlanguage.h"
 #include "tobject.h"
 #include "xrgapi.h"
 
 #include <cstdint>
+#include <vector>
 
 class TSECRECORD;
 class TSYSTEM;
@@ -44,6 +46,10 @@ public:
                                    int16_t count) = 0;
     virtual char* SSHORTNUM(int32_t x, int32_t y, int32_t z);
     virtual void HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const;
+    // Fills the sector of the given indexes from a sector text file: each line
+    // numbering one of its cells replaces the system there. 0, or -1 when the
+    // file cannot be read or holds no text (the sector is left as it was).
+    virtual int16_t IMPORT(const char* fileName, int32_t sx, int32_t sy, int32_t sz, const char* sectorName);
     // Destroys every sector record (each closes its file).
     virtual ~TUNIVERSE();
 
@@ -85,6 +91,33 @@ public:
     int16_t SAVETODISK(TSYSTEM* system);
     int16_t READFROMDISK(TSYSTEM* system);
     void GENERATEALLIEGENCE(TSYSTEM* system);
+
+    // Sector text files. Export writes one line per system of the sector of
+    // the given indexes; 0, or -1 when the file cannot be written whole.
+    int16_t EXPORT(const char* fileName, int32_t sx, int32_t sy, int32_t sz);
+    // The system a line names in the sector whose first cell is given, filled
+    // from the line; null when it numbers no cell of the sector.
+    TSYSTEM* IMPORTLINE(const char* text, int32_t x, int32_t y, int32_t z);
+    // The line's short number as positions within a sector; the place of the
+    // blank before it, or -1.
+    int16_t SCANSHORTNUM(const char* text, int32_t& x, int32_t& y, int32_t& z);
+
+    // Route search. The cells within `jump` of a place that hold a system
+    // (any cell when null points are allowed).
+    std::vector<TPOINT> FINDPOSSIBLE(int32_t x, int32_t y, int32_t z, int16_t jump, int16_t nullPoints);
+    // Drops the candidates equal to any of the first `points` points of `path`.
+    static void ELIMINATEDONE(std::vector<TPOINT>& candidates, const int32_t* path, int16_t points);
+    // Nearest to the place first.
+    void SORTPOSSIBLE(int32_t x, int32_t y, int32_t z, std::vector<TPOINT>& candidates);
+    // One step of the search: one jump forward or one back. `path` holds
+    // `size` longs, three per point, and must stay unchanged between steps;
+    // returns the longs of the path held now. One search exists per process:
+    // starting one discards any other.
+    int16_t FINDPATH(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2, int32_t* path,
+                     int16_t size, int16_t jump, int16_t nullPoints, int16_t& state);
+    // A whole search; the last step's result.
+    int16_t FINDPATH(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2, int32_t* path,
+                     int16_t size, int16_t jump, int16_t nullPoints);
 
 protected:
     TUNIVERSE(int32_t w, int32_t h, int32_t d, int32_t sw, int32_t sh, int32_t sd);

@@ -111,6 +111,34 @@ TEST(TLANGUAGE, DriftKeepsTheSumsAndEachSeedingStartsFromTheUndriftedTables)
     EXPECT_EQ(names(again, 4), firstNames);
 }
 
+TEST(TLANGUAGE, AKeptSubsectorDriftGivesTheTablesAndDrawCountOfAFreshOne)
+{
+    struct Seeding {
+        TLANGUAGE lang;
+        int32_t draws;
+    };
+    auto seed = [](int32_t s0, int32_t s1, int32_t s2) {
+        Seeding result;
+        const int32_t before = TRAND::DICEROLLS();
+        result.lang.SEEDLANG(s0, s1, s2);
+        result.draws = TRAND::DICEROLLS() - before;
+        return result;
+    };
+    const Seeding fresh = seed(5, 6, 7);
+    for (int32_t i = 0; i < 64; ++i)  // pushes every kept drift out
+        seed(0, i, i + 100);
+    const Seeding neighbourFresh = seed(8, 6, 7);
+    const Seeding kept = seed(5, 6, 7);
+    const Seeding neighbourKept = seed(8, 6, 7);
+
+    EXPECT_TRUE(sameTables(kept.lang, fresh.lang));
+    EXPECT_EQ(kept.draws, fresh.draws);
+    EXPECT_EQ(kept.lang.dice.state, fresh.lang.dice.state);
+    EXPECT_TRUE(sameTables(neighbourKept.lang, neighbourFresh.lang));
+    EXPECT_EQ(neighbourKept.draws, neighbourFresh.draws);
+    EXPECT_FALSE(sameTables(kept.lang, neighbourKept.lang));
+}
+
 TEST(TLANGUAGE, SetupBetweenNamesUndoesTheDriftButKeepsTheDice)
 {
     TLANGUAGE lang;
