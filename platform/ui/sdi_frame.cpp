@@ -8,6 +8,8 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace platform::ui {
 namespace {
 
@@ -50,7 +52,8 @@ SdiView* SdiFrame::view() const { return dynamic_cast<SdiView*>(view_); }
 
 bool SdiFrame::createToolbar(const wxBitmap& strip, wxSize button, const std::vector<ToolButton>& buttons)
 {
-    if (!strip.IsOk())
+    const auto images = std::count_if(buttons.begin(), buttons.end(), [](const ToolButton& b) { return b.id != 0; });
+    if (!strip.IsOk() || strip.GetWidth() < images * button.x || strip.GetHeight() < button.y)
         return false;
     wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
     if (!bar)
@@ -63,8 +66,6 @@ bool SdiFrame::createToolbar(const wxBitmap& strip, wxSize button, const std::ve
             continue;
         }
         const wxRect cut(image++ * button.x, 0, button.x, button.y);
-        if (cut.GetRight() >= strip.GetWidth())
-            return false;
         const wxString prompt = wxString::FromUTF8(b.prompt);
         bar->AddTool(b.id, prompt, strip.GetSubBitmap(cut), prompt);
     }

@@ -55,7 +55,8 @@ public:
     SdiDocument* document() const { return document_.get(); }
     wxWindow* viewWindow() const { return view_; }
 
-    // Buttons cut from a strip of pictures of the given size, left to right.
+    // Buttons cut from a strip of pictures of the given size, left to right;
+    // false when the strip is too small for them.
     bool createToolbar(const wxBitmap& strip, wxSize button, const std::vector<ToolButton>& buttons);
     bool createStatusBar();
     void setMessageText(const std::string& text);
