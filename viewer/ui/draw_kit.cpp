@@ -31,7 +31,6 @@ CDrawKit::CDrawKit() {
     const wxColour colours[COLOURS] = {*wxRED, *wxGREEN, *wxBLUE, *wxWHITE, *wxBLACK};
     for (int c = 0; c < COLOURS; ++c) {
         pens_[c] = wxPen(colours[c], 1, wxPENSTYLE_SOLID);
-        brushes_[c] = wxBrush(colours[c], wxBRUSHSTYLE_SOLID);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "map_geometry.h"
 
 #include <wx/bitmap.h>
-#include <wx/brush.h>
 #include <wx/font.h>
 #include <wx/pen.h>
 
@@ -27,11 +26,9 @@ public:
     // The device context drawn into from now on, or none; what the kit
     // selected into the previous one is put back.
     void SetTarget(wxDC* dc);
-    wxDC* target() const { return target_; }
 
     void SelectPen(int colour);
     void SelectFont(int font);
-    const wxBrush& brush(int colour) const { return brushes_[colour]; }
     const wxBitmap& picture(int index) const { return pictures_[index]; }
 
     // The picture at the rectangle's top-left, at most the rectangle's size.
@@ -52,7 +49,6 @@ private:
     std::array<wxBitmap, KIT_PICTURES> pictures_;
     std::array<wxFont, FONTS> fonts_;
     std::array<wxPen, COLOURS> pens_;
-    std::array<wxBrush, COLOURS> brushes_;
     wxFont replacedFont_;
     wxPen replacedPen_;
     bool fontReplaced_ = false;

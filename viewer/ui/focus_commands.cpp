@@ -20,12 +20,11 @@ constexpr const char* NO_SYSTEM = "No system in Focus!";
 constexpr const char* NOT_IMPLEMENTED = "This exciting feature is not yet implemented.";
 constexpr std::size_t PASTE_BUFFER = 48;
 
-// A dialog that this version does not have yet.
-void notThereYet(wxWindow* parent, const char* dialog) {
+}  // namespace
+
+void NotThereYet(wxWindow* parent, const char* dialog) {
     messageBox(parent, std::string("The ") + dialog + " dialog is not there yet.", MB_OK);
 }
-
-}  // namespace
 
 bool IsFocusCommand(int id) {
     switch (id) {
@@ -62,13 +61,13 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id) {
         return false;
     case CMD_WORDS:
         if (system)
-            notThereYet(parent, "Sample Words");
+            NotThereYet(parent, "Sample Words");
         else
             messageBox(parent, NO_SYSTEM, MB_OK);
         return false;
     case CMD_EDIT:
         if (system)
-            notThereYet(parent, "Mainworld Edit");
+            NotThereYet(parent, "Mainworld Edit");
         else
             messageBox(parent, NO_SYSTEM, MB_OK);
         return false;
@@ -99,16 +98,16 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id) {
         if (!universe)
             messageBox(parent, "No decalred universe!", MB_OK);
         else
-            notThereYet(parent, "Route Calculator");
+            NotThereYet(parent, "Route Calculator");
         return false;
     case CMD_BODY_ANIMALS:
         messageBox(parent, NOT_IMPLEMENTED, MB_OK);
         return false;
     case CMD_BODY_WORDS:
-        notThereYet(parent, "Sample Words");
+        NotThereYet(parent, "Sample Words");
         return false;
     case CMD_TRAVEL_TIMES:
-        notThereYet(parent, "Travel Times");
+        NotThereYet(parent, "Travel Times");
         return false;
     default:
         return false;

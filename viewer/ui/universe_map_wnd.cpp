@@ -16,15 +16,8 @@
 #include <wx/utils.h>
 
 namespace viewer {
-namespace {
 
 using platform::ui::messageBox;
-
-void notThereYet(wxWindow* parent, const char* dialog) {
-    messageBox(parent, std::string("The ") + dialog + " dialog is not there yet.", platform::ui::MB_OK);
-}
-
-}  // namespace
 
 CUniverseMapWnd::CUniverseMapWnd(UniverseMap& map, wxWindow* parent, const wxPoint& position, const wxSize& size)
     : map_(map) {
@@ -32,7 +25,6 @@ CUniverseMapWnd::CUniverseMapWnd(UniverseMap& map, wxWindow* parent, const wxPoi
     wxWindow::Create(parent, CHILD_ID, position, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, "2D Universe View");
     SetLabel("2D Universe View");
     Bind(wxEVT_PAINT, &CUniverseMapWnd::onPaint, this);
-    Bind(wxEVT_ERASE_BACKGROUND, &CUniverseMapWnd::onErase, this);
     Bind(wxEVT_KEY_DOWN, &CUniverseMapWnd::onKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CUniverseMapWnd::onLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CUniverseMapWnd::onLeftDoubleClick, this);
@@ -74,8 +66,6 @@ void CUniverseMapWnd::onPaint(wxPaintEvent&) {
     PaintMap(dc, map_, Rect{box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1});
 }
 
-void CUniverseMapWnd::onErase(wxEraseEvent&) {}
-
 void CUniverseMapWnd::onKeyDown(wxKeyEvent& event) {
     wxBusyCursor wait;
     switch (event.GetKeyCode()) {
@@ -116,7 +106,7 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point) {
     case HIT_GRID: {
         const CellOffset cell = g.pointToCell(point.x, point.y);
         if (map_.CellSystem(cell.i, cell.j))
-            notThereYet(this, "Expanded System");
+            NotThereYet(this, "Expanded System");
         else
             OpenContextMenu(point);
         return;
@@ -129,8 +119,8 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point) {
         if (side == SIDE_RIGHT) map_.Goto(x + 1, y, z);
         return;
     }
-    case HIT_SUBSECTOR_STRIP: notThereYet(this, "Subsector"); return;
-    case HIT_SECTOR_STRIP: notThereYet(this, "Sector"); return;
+    case HIT_SUBSECTOR_STRIP: NotThereYet(this, "Subsector"); return;
+    case HIT_SECTOR_STRIP: NotThereYet(this, "Sector"); return;
     default: {
         const int64_t dx = (code == HIT_TOP_LEFT || code == HIT_BOTTOM_LEFT) ? -1 : 1;
         const int64_t dy = (code == HIT_TOP_LEFT || code == HIT_TOP_RIGHT) ? -1 : 1;
@@ -172,10 +162,10 @@ bool CUniverseMapWnd::RunCommand(int id) {
     wxBusyCursor wait;
     if (map_.Command(id)) return true;
     switch (id) {
-    case CMD_MAP_GOTO: case CMD_VIEW_GOTO: notThereYet(this, "Goto Point"); return true;
-    case CMD_MAP_RADIUS: case CMD_VIEW_RADIUS: notThereYet(this, "Set View Radius"); return true;
-    case CMD_IMPORT: notThereYet(this, "Import"); return true;
-    case CMD_EXPORT: notThereYet(this, "Export"); return true;
+    case CMD_MAP_GOTO: case CMD_VIEW_GOTO: NotThereYet(this, "Goto Point"); return true;
+    case CMD_MAP_RADIUS: case CMD_VIEW_RADIUS: NotThereYet(this, "Set View Radius"); return true;
+    case CMD_IMPORT: NotThereYet(this, "Import"); return true;
+    case CMD_EXPORT: NotThereYet(this, "Export"); return true;
     case CMD_PASTE: paste(); return true;
     case CMD_CLEAR_SECTOR:
         askAndRun("Clear all systems from sector: are you sure?", &TUNIVERSE::CLEARSECTOR);

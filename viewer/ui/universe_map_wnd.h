@@ -32,7 +32,6 @@ private:
     void resizeTo(const Extent& extent) override;
 
     void onPaint(wxPaintEvent& event);
-    void onErase(wxEraseEvent& event);
     void onKeyDown(wxKeyEvent& event);
     void onLeftDown(wxMouseEvent& event);
     void onLeftDoubleClick(wxMouseEvent& event);
