@@ -259,3 +259,24 @@ TEST_F(ViewerWindow, PrintsTheMapAsOnePdfPageAndGivesTheScreenItsMapBack)
 
 }  // namespace
 }  // namespace viewer
+
+namespace viewer {
+namespace {
+
+TEST_F(ViewerWindow, PreviewShowsThePageAndTheScreenMapComesBack)
+{
+    CMainFrame* frame = openFrame();
+    const int rx = frame->view()->map().radiusX();
+    frame->filePrintPreview();
+    pump();
+    wxWindow* preview = stelvane_test::findTopLevel("Print Preview");
+    ASSERT_NE(preview, nullptr);
+    preview->Close(true);
+    pump();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(frame->view()->map().radiusX(), rx);
+    closeFrame(frame);
+}
+
+}  // namespace
+}  // namespace viewer
