@@ -139,9 +139,10 @@ bool ownLayout(int file, int32_t cells)
 
 TSECRECORD* TSECRECORD::FIND(TUNIVERSE* universe, int32_t x, int32_t y, int32_t z)
 {
-    for (TSECRECORD* r = universe->records; r; r = r->next)
-        if (r->INSEC(x, y, z))
-            return r;
+    std::array<int32_t, 3> sector;
+    universe->GYCTOGSC(x, y, z, sector[0], sector[1], sector[2]);
+    if (const auto found = universe->recordIndex.find(sector); found != universe->recordIndex.end())
+        return found->second;
     return new (std::nothrow) TSECRECORD(universe, x, y, z);
 }
 
@@ -152,6 +153,7 @@ TSECRECORD::TSECRECORD(TUNIVERSE* owner, int32_t cx, int32_t cy, int32_t cz) : u
         next->prev = this;
     universe->records = this;
     universe->GYCTOGSC(cx, cy, cz, x, y, z);
+    universe->recordIndex[{x, y, z}] = this;
     table = std::make_unique<int32_t[]>(static_cast<std::size_t>(cells()));
     FILL();
 }

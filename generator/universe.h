@@ -5,7 +5,9 @@
 #include "tobject.h"
 #include "xrgapi.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class TSECRECORD;
@@ -123,5 +125,10 @@ protected:
     TUNIVERSE(int32_t w, int32_t h, int32_t d, int32_t sw, int32_t sh, int32_t sd);
 
 private:
+    friend class TSECRECORD;
+    // The records of the list by their sector indexes: every cell's question
+    // finds its sector's record without walking the list.
+    std::map<std::array<int32_t, 3>, TSECRECORD*> recordIndex;
+
     void generateMainWorld(TSYSTEM& system);
 };
