@@ -188,7 +188,10 @@ int32_t TSECRECORD::STATE(int32_t cx, int32_t cy, int32_t cz)
         TSECRECORD* other = FIND(universe, cx, cy, cz);
         return other ? other->STATE(cx, cy, cz) : 0;
     }
-    return table[universe->SYSOFF(cx, cy, cz)];
+    int32_t& slot = table[universe->SYSOFF(cx, cy, cz)];
+    if (slot == UNASKED)
+        slot = universe->EXISTS(cx, cy, cz) ? 1 : 0;
+    return slot;
 }
 
 int16_t TSECRECORD::SETSTATE(int32_t state, int32_t cx, int32_t cy, int32_t cz)
@@ -319,9 +322,17 @@ void TSECRECORD::FILL()
 
 void TSECRECORD::existenceFromSeeds()
 {
+    forEachCell(*this, [this](int32_t slot, int32_t, int32_t, int32_t) {
+        table[slot] = UNASKED;
+        return true;
+    });
+}
+
+void TSECRECORD::askEveryCell()
+{
     forEachCell(*this, [this](int32_t slot, int32_t cx, int32_t cy, int32_t cz) {
-        if (universe->EXISTS(cx, cy, cz))
-            table[slot] = 1;
+        if (table[slot] == UNASKED)
+            table[slot] = universe->EXISTS(cx, cy, cz) ? 1 : 0;
         return true;
     });
 }
@@ -513,7 +524,11 @@ int32_t TSECRECORD::SEEKEOF()
 
 int16_t TSECRECORD::SEEKRECORD() { return result(seekTo(file, kTableAt)); }
 
-int16_t TSECRECORD::SEEKANDWRITERECORD() { return result(SEEKRECORD() == 0 && writeSlots(file, table.get(), cells())); }
+int16_t TSECRECORD::SEEKANDWRITERECORD()
+{
+    askEveryCell();
+    return result(SEEKRECORD() == 0 && writeSlots(file, table.get(), cells()));
+}
 
 int16_t TSECRECORD::SEEKANDREADRECORD()
 {

@@ -91,7 +91,12 @@ private:
     int32_t dataStart() const;
     int32_t namesSize() const;
     bool isRecord(int32_t slot) const { return slot >= dataStart(); }
+    // Without a file a cell's existence comes from the seeds, asked when the
+    // cell is first asked about (a map shows one layer of a cube of cells) and
+    // for every cell before the table is written.
+    static constexpr int32_t UNASKED = INT32_MIN;
     void existenceFromSeeds();
+    void askEveryCell();
     void dropBadSlots();
     // Replaces the sector file whole through a work file beside it: with the
     // live records and names copied (compaction) or empty (clearing). The

@@ -40,7 +40,7 @@ TEST(TSECRECORD, FirstTouchFillsFromExistenceAndMakesNoFile)
         for (int32_t px = 0; px < u->sectorW; ++px)
             for (int32_t py = 0; py < u->sectorH; ++py)
                 for (int32_t pz = 0; pz < u->sectorD; ++pz, ++slot)
-                    ASSERT_EQ(r->table[slot], u->EXISTS(-u->sectorW + px, py, pz));
+                    ASSERT_EQ(r->STATE(-u->sectorW + px, py, pz), u->EXISTS(-u->sectorW + px, py, pz)) << slot;
         EXPECT_EQ(u->SECFIND(-1, u->sectorH - 1, 0), r);
         EXPECT_EQ(r->file, -1);
     }
