@@ -84,10 +84,10 @@ struct FileId {
 };
 
 // A parsed file, kept while its identity stays the same, so that the many
-// reads of one file cost one parse. Time stamps are coarse: a file changed
-// within a few seconds of being read may be changed again without any part of
-// its identity moving, so until it has been read once well after its last
-// change, each use reads the text again and compares.
+// reads of one file cost one parse. Time stamps are coarse: a file read within
+// a few seconds of its last change may change again without any part of its
+// identity moving, so until it has been read well after its last change, each
+// use reads the text again and compares.
 struct Parsed {
     FileId id;
     std::string text;
