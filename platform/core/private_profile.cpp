@@ -12,6 +12,9 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+#include <time.h>
+
 namespace platform {
 namespace {
 
@@ -73,14 +76,45 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
-// A parsed file, kept while its size and time stamp stay the same, so that the
-// many reads of one file cost one parse.
+// What stat() tells of a file; a change of any part means a new text.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileId& o) const
+    {
+        auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return device == o.device && inode == o.inode && size == o.size && same(modified, o.modified) &&
+               same(changed, o.changed);
+    }
+};
+
+// A parsed file, kept while its identity stays the same, so that the many
+// reads of one file cost one parse. Time stamps are coarse: a file read within
+// a few seconds of its last change may change again without any part of its
+// identity moving, so until it has been read well after its last change, each
+// use reads the text again and compares.
 struct Parsed {
-    std::filesystem::file_time_type stamp;
-    std::uintmax_t size = 0;
+    FileId id;
+    std::string text;
+    bool settled = false;
     // Lower-cased "section\nkey" -> value; the first occurrence wins.
     std::map<std::string, std::string, std::less<>> values;
 };
+
+// Longer than the coarsest stamp of any file system the settings may live on.
+constexpr time_t kStampSlack = 3;
+
+std::optional<FileId> identify(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileId{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
 
 std::string lookupKey(std::string_view section, std::string_view key)
 {
@@ -104,33 +138,50 @@ std::optional<std::string> readWhole(const std::filesystem::path& path)
     return std::move(ss).str();
 }
 
-const Parsed* parsed(const std::filesystem::path& path)
+void parse(Parsed& p)
 {
-    static std::map<std::string, Parsed> cache;
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(path, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-    if (ec) {
-        cache.erase(path.string());
-        return nullptr;
-    }
-    if (auto it = cache.find(path.string()); it != cache.end() && it->second.stamp == stamp && it->second.size == size)
-        return &it->second;
-    const auto text = readWhole(path);
-    if (!text) {
-        cache.erase(path.string());
-        return nullptr;
-    }
-    Parsed p{stamp, size, {}};
+    p.values.clear();
     std::string_view section;
-    for (std::string_view raw : splitLines(*text)) {
+    for (std::string_view raw : splitLines(p.text)) {
         const Line line = classify(raw);
         if (line.kind == Line::Section)
             section = line.name;
         else if (line.kind == Line::Entry)
             p.values.emplace(lookupKey(section, line.name), std::string(line.value));
     }
-    return &(cache[path.string()] = std::move(p));
+}
+
+const Parsed* parsed(const std::filesystem::path& path)
+{
+    static std::map<std::string, Parsed> cache;
+    const std::string name = path.string();
+    const auto id = identify(path);
+    auto it = cache.find(name);
+    if (!id) {
+        if (it != cache.end())
+            cache.erase(it);
+        return nullptr;
+    }
+    if (it != cache.end() && it->second.id == *id && it->second.settled)
+        return &it->second;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    auto text = readWhole(path);
+    if (!text) {
+        if (it != cache.end())
+            cache.erase(it);
+        return nullptr;
+    }
+    if (it == cache.end())
+        it = cache.emplace(name, Parsed{}).first;
+    Parsed& p = it->second;
+    p.id = *id;
+    p.settled = id->changed.tv_sec + kStampSlack < now.tv_sec;
+    if (p.text != *text || p.values.empty()) {
+        p.text = std::move(*text);
+        parse(p);
+    }
+    return &p;
 }
 
 }  // namespace

@@ -98,3 +98,25 @@ TEST(PrivateProfile, WriteMakesTheFileAndKeepsCrLf)
 }
 
 }  // namespace
+
+namespace {
+
+// A file rewritten in place with the same size and time stamp (an editor or a
+// copy that keeps stamps, or two writes within one tick of the clock) must not
+// be served from the old parse.
+TEST(PrivateProfile, RewriteWithSameSizeAndStampIsSeen)
+{
+    const auto path = stelvane_test::home() / "XRG.INI";
+    stelvane_test::writeHomeFile("XRG.INI", "[S]\nK=old\n");
+    const auto stamp = std::filesystem::last_write_time(path);
+    EXPECT_EQ(platform::readProfileString("XRG.INI", "S", "K"), "old");
+    stelvane_test::writeHomeFile("XRG.INI", "[S]\nK=new\n");
+    std::filesystem::last_write_time(path, stamp);
+    EXPECT_EQ(platform::readProfileString("XRG.INI", "S", "K"), "new");
+    // And again, now that the new text is the cached one.
+    stelvane_test::writeHomeFile("XRG.INI", "[S]\nK=3rd\n");
+    std::filesystem::last_write_time(path, stamp);
+    EXPECT_EQ(platform::readProfileString("XRG.INI", "S", "K"), "3rd");
+}
+
+}  // namespace
