@@ -10,13 +10,13 @@
 
 namespace xrg::world {
 
-void check(bool condition, const char* text, std::source_location where)
+void check(bool condition, const char* text, CheckPlace where)
 {
     if (condition)
         return;
-    const std::string_view path = where.file_name();
+    const std::string_view path = where.file;
     const std::string_view file = path.substr(path.find_last_of('/') + 1);
-    TOBJECT::ASSERT(0, text, std::string(file).c_str(), static_cast<int16_t>(where.line()));
+    TOBJECT::ASSERT(0, text, std::string(file).c_str(), static_cast<int16_t>(where.line));
 }
 
 char* formatText(char* buffer, const char* format, ...)

@@ -2,19 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 
 // Helpers of the world details' generation and texts.
 namespace xrg::world {
 
+// Where a check is made: the caller's source file and line by default.
+struct CheckPlace {
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
+};
+
 // Reports a failed check with the caller's source name and line.
-void check(bool condition, const char* text, std::source_location where = std::source_location::current());
+void check(bool condition, const char* text, CheckPlace where = {});
 
 // The text of `value` in `texts`; for any other value the check `failure`
 // fails and the text is empty.
 template <std::size_t N>
 const char* textOf(const char* const (&texts)[N], int value, const char* failure,
-                   std::source_location where = std::source_location::current())
+                   CheckPlace where = {})
 {
     const bool known = value >= 0 && static_cast<std::size_t>(value) < N;
     check(known, failure, where);

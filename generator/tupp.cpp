@@ -19,7 +19,7 @@ constexpr uint32_t bit(TTRADECLASS c) { return 1u << static_cast<int>(c); }
 
 bool has(const TUPP& upp, TTRADECLASS c) { return (upp.trade & bit(c)) != 0; }
 
-bool within(int v, int low, int high) { return (v >= low) & (v <= high); }
+bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The classifications of `origin` that count towards the price at a world of
 // classification `destination`: +1 each, -1 for those in `minus`.
@@ -116,25 +116,23 @@ void TUPP::GENERATE(TRAND& dice, char zone, const TUPP& mainWorld, int16_t s)
 
 void TUPP::SETTRADE()
 {
-    // The rules join with & and | rather than && and ||: every test is cheap and
-    // random profiles make their branches unpredictable.
     const int s = siz.value, a = atm.value, h = hyd.value, p = pop.value, g = gov.value, l = law.value;
-    const int asteroid = (s == 0) & (a == 0) & (h == 0);
-    const int rules[kClasses] = {
-        within(a, 4, 9) & within(h, 4, 8) & within(p, 5, 7),             // Ag
+    const bool asteroid = s == 0 && a == 0 && h == 0;
+    const bool rules[kClasses] = {
+        within(a, 4, 9) && within(h, 4, 8) && within(p, 5, 7),           // Ag
         asteroid,                                                         // As
-        (p == 0) & (g == 0) & (l == 0),                                   // Ba
-        (a >= 2) & (h == 0),                                              // De
-        (a >= 10) & (h >= 1),                                             // Fl
+        p == 0 && g == 0 && l == 0,                                       // Ba
+        a >= 2 && h == 0,                                                 // De
+        a >= 10 && h >= 1,                                                // Fl
         p >= 9,                                                           // Hi
-        within(a, 0, 1) & (h >= 1),                                       // Ic
-        ((a == 2) | (a == 4) | (a == 7) | (a == 9)) & (p >= 9),           // In
+        within(a, 0, 1) && h >= 1,                                        // Ic
+        (a == 2 || a == 4 || a == 7 || a == 9) && p >= 9,                 // In
         p <= 4,                                                           // Lo
-        (a <= 3) & (h <= 3) & (p >= 6),                                   // Na
+        a <= 3 && h <= 3 && p >= 6,                                       // Na
         p <= 6,                                                           // Ni
-        within(a, 3, 5) & (h <= 3),                                       // Po
-        ((a == 6) | (a == 8)) & within(p, 6, 8) & within(g, 4, 9),        // Ri
-        (a == 0) & !asteroid,                                             // Va
+        within(a, 3, 5) && h <= 3,                                        // Po
+        (a == 6 || a == 8) && within(p, 6, 8) && within(g, 4, 9),         // Ri
+        a == 0 && !asteroid,                                              // Va
         h >= 10,                                                          // Wa
     };
     uint32_t bits = 0;

@@ -208,7 +208,6 @@ TEST(MerchantTrade, PassengersDrawTheSubtractedRollFirst)
 namespace sf = sector_files;
 
 constexpr int32_t kCells = 1280;            // of a two-dimensional sector
-constexpr int32_t kData = 4 * kCells + 4;   // where the records begin
 constexpr std::size_t kNamesBlock = 17 * 48;
 
 // A file of the build's layout: the slot table, the names offset behind it,
