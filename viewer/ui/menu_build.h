@@ -9,6 +9,6 @@ class wxMenu;
 namespace viewer {
 
 // The pop-up menu of a menu built at run time.
-std::unique_ptr<wxMenu> makeMenu(const MenuSpec& spec);
+std::unique_ptr<wxMenu> makeMenu(const MenuSpec& entries);
 
 }  // namespace viewer

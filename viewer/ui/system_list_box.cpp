@@ -97,9 +97,9 @@ void CSystemListBox::RightClickAt(const wxPoint& point) {
     if (hit == wxNOT_FOUND) return;
     list_.select(hit);
     SetSelection(hit);
-    MenuSpec spec;
-    AddFocusItems(spec, list_);
-    std::unique_ptr<wxMenu> menu = makeMenu(spec);
+    MenuSpec items;
+    AddFocusItems(items, list_);
+    std::unique_ptr<wxMenu> menu = makeMenu(items);
     const wxRect item = GetItemRect(static_cast<std::size_t>(hit));
     platform::ui::trackPopupMenu(*this, *menu, item.GetTopLeft());
 }
