@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -272,6 +274,8 @@ TEST(Road, AStoredNameOfTheSectorGivesTheAllegiance)
 struct BadRecord {
     std::string label;
     void (*harm)(std::vector<unsigned char>&, std::size_t recordAt, std::size_t recordSize);
+    // Names the case in test listings (the default prints the bytes, pointers included).
+    friend void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.label; }
 };
 
 class UnusableRecord : public testing::TestWithParam<BadRecord> {};

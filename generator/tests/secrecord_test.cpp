@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -214,6 +216,8 @@ TEST(TSECRECORD, NoSaveDirFolderKeepsChangesInMemory)
 struct Damage {
     std::string label;
     void (*harm)(std::vector<unsigned char>&);
+    // Names the case in test listings (the default prints the bytes, pointers included).
+    friend void PrintTo(const Damage& c, std::ostream* os) { *os << c.label; }
 };
 
 class DamagedFile : public testing::TestWithParam<Damage> {};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -275,6 +277,8 @@ TEST(TSYSGEN, GenerateWithinCountsTheBall)
 // Each case in its own process: the SaveDir cache lasts as long as the library.
 struct SaveDirCase {
     std::string label, value, expected;
+    // Names the case in test listings (the default prints the bytes, pointers included).
+    friend void PrintTo(const SaveDirCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class DiskName : public testing::TestWithParam<SaveDirCase> {};
