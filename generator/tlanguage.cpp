@@ -16,6 +16,22 @@ constexpr int kShapeRange = 36;
 constexpr int kPieceRange = 216;
 constexpr std::size_t kNameSize = 256;
 
+// The remainder of a draw by a list's size without a division: the fraction
+// x / d, kept in 32 bits from d's reciprocal rounded up, times d. Exact for
+// every 16-bit x and every d below 65536.
+class SmallRemainder {
+public:
+    explicit SmallRemainder(uint32_t divisor) : d_(divisor), reciprocal_(UINT32_MAX / divisor + 1) {}
+    uint32_t of(uint16_t x) const
+    {
+        const uint32_t fraction = reciprocal_ * x;
+        return static_cast<uint32_t>((uint64_t{fraction} * d_) >> 32);
+    }
+
+private:
+    uint32_t d_, reciprocal_;
+};
+
 }  // namespace
 
 void TLANGUAGE::SETUPLANG(const char* section)
@@ -115,15 +131,17 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
     // stays as it is.
     constexpr int16_t least = xrg::build::driftLeast;
     auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
-    const auto size = static_cast<uint32_t>(entries.size());
+    if (movable == 0)
+        return;
+    const SmallRemainder size(static_cast<uint32_t>(entries.size()));
     for (int16_t move = 0; move < moves && movable > 0; ++move) {
-        std::size_t from;
+        uint32_t from;
         do
-            from = dice.RAND() % size;
+            from = size.of(dice.RAND());
         while (entries[from] < least);
         if (--entries[from] == least - 1)
             --movable;
-        if (++entries[dice.RAND() % size] == least)
+        if (++entries[size.of(dice.RAND())] == least)
             ++movable;
     }
 }
