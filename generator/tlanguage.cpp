@@ -14,7 +14,6 @@ constexpr int16_t kShapeMoves = 6;
 constexpr int16_t kPieceMoves = 36;
 constexpr int kShapeRange = 36;
 constexpr int kPieceRange = 216;
-constexpr std::size_t kNameSize = 256;
 
 // The remainder of a draw by a list's size without a division: the fraction
 // x / d, kept in 32 bits from d's reciprocal rounded up, times d. Exact for
@@ -157,25 +156,33 @@ int16_t TLANGUAGE::SYSLOOKUP(std::span<const int16_t> weights, int r)
     return static_cast<int16_t>(weights.size());
 }
 
-void TLANGUAGE::APPENDSYLLABLE(std::string& buffer, TRAND& random, std::span<const int16_t> weights,
+void TLANGUAGE::NameBuffer::append(const char* piece)
+{
+    const std::size_t n = ::strnlen(piece, sizeof text - 1 - size);
+    std::memcpy(text + size, piece, n);
+    size += n;
+}
+
+void TLANGUAGE::APPENDSYLLABLE(NameBuffer& buffer, TRAND& random, std::span<const int16_t> weights,
                                const char* const* strings)
 {
     const int16_t i = SYSLOOKUP(weights, random.RAND() % kPieceRange);
-    const bool inBounds = i < static_cast<int16_t>(XRG_LANG_STRINGS);
-    TOBJECT::ASSERT(inBounds, "AppendSyllable bounds", __FILE_NAME__, __LINE__);
-    if (!inBounds)
+    if (i >= static_cast<int16_t>(XRG_LANG_STRINGS)) {
+        TOBJECT::ASSERT(0, "AppendSyllable bounds", __FILE_NAME__, __LINE__);
         return;
+    }
     const char* piece = strings ? strings[i] : nullptr;
-    TOBJECT::ASSERT(piece != nullptr, "AppendSyllable value", __FILE_NAME__, __LINE__);
-    if (piece)
-        buffer += piece;
+    if (!piece) {
+        TOBJECT::ASSERT(0, "AppendSyllable value", __FILE_NAME__, __LINE__);
+        return;
+    }
+    buffer.append(piece);
 }
 
 char* TLANGUAGE::GETNAME()
 {
-    static char result[kNameSize];
-    static std::string work;
-    work.clear();
+    static NameBuffer work;
+    work.size = 0;
 
     const int16_t syllables = static_cast<int16_t>(SYSLOOKUP(Len, dice.RAND() % kShapeRange) + 2);
     int16_t previous = 0;
@@ -190,9 +197,8 @@ char* TLANGUAGE::GETNAME()
         previous = shape;
     }
 
-    const std::size_t n = std::min(work.size(), kNameSize - 1);
-    std::memcpy(result, work.data(), n);
-    result[n] = '\0';
+    char* result = work.text;
+    result[work.size] = '\0';
     if (result[0] >= 'a' && result[0] <= 'z')
         result[0] = static_cast<char>(result[0] - 32);
     return result;
