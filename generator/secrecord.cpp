@@ -119,8 +119,10 @@ off_t fileSize(int file)
 
 TSECRECORD* TSECRECORD::FIND(TUNIVERSE* universe, int32_t x, int32_t y, int32_t z)
 {
+    int32_t sx, sy, sz;
+    universe->GYCTOGSC(x, y, z, sx, sy, sz);
     for (TSECRECORD* r = universe->records; r; r = r->next)
-        if (r->INSEC(x, y, z))
+        if (r->x == sx && r->y == sy && r->z == sz)
             return r;
     return new (std::nothrow) TSECRECORD(universe, x, y, z);
 }

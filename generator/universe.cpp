@@ -4,6 +4,7 @@
 #include "secrecord.h"
 #include "system.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,6 +31,15 @@ int32_t mathMod(int32_t v, int32_t size)
 {
     const int32_t m = v % size;
     return m < 0 ? m + size : m;
+}
+
+// Writes a number of at least 1 as %02ld does, for the cell numbers; gives
+// the end.
+char* appendTwoDigits(char* at, int32_t v)
+{
+    if (v < 10)
+        *at++ = '0';
+    return std::to_chars(at, at + 10, v).ptr;
 }
 
 // Copies at most size - 1 characters and the NUL.
@@ -83,11 +93,11 @@ int32_t TUNIVERSE::DIST(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const { 
 char* TUNIVERSE::SSHORTNUM(int32_t x, int32_t y, int32_t z)
 {
     static char text[40];
+    char* at = appendTwoDigits(text, mathMod(x, sectorW) + 1);
+    at = appendTwoDigits(at, mathMod(y, sectorH) + 1);
     if (DIMENSIONALITY() == 3)
-        std::snprintf(text, sizeof text, "%02ld%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1),
-                      long(mathMod(z, sectorD) + 1));
-    else
-        std::snprintf(text, sizeof text, "%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1));
+        at = appendTwoDigits(at, mathMod(z, sectorD) + 1);
+    *at = '\0';
     return text;
 }
 
