@@ -17,14 +17,16 @@ int32_t sectorIndex(int32_t v, int32_t size) { return v >= 0 ? v / size : ~(~v /
 
 int32_t subsectorIndex(int32_t v, int32_t size)
 {
-    const int64_t w = v;
-    return static_cast<int32_t>(w >= 0 ? w / size : (w - 1) / size - 1);
+    if (v >= 0)
+        return v / size;
+    return static_cast<int32_t>((int64_t{v} - 1) / size - 1);
 }
 
 int32_t positionInSector(int32_t v, int32_t size)
 {
-    const int64_t w = v;
-    return static_cast<int32_t>(w >= 0 ? w % size : (w - 1) % size + size - 1);
+    if (v >= 0)
+        return v % size;
+    return static_cast<int32_t>((int64_t{v} - 1) % size + size - 1);
 }
 
 int32_t mathMod(int32_t v, int32_t size)
