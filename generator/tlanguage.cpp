@@ -126,13 +126,29 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
 {
     const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
+    if (entries.empty())
+        return;
     // A unit moves only from an entry of at least `least`; without one the list
     // stays as it is.
     constexpr int16_t least = xrg::build::driftLeast;
-    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
-    if (movable == 0)
-        return;
     const SmallRemainder size(static_cast<uint32_t>(entries.size()));
+    // Moves keep the total. Above least - 1 an entry, some entry can always
+    // give, and the moves need not count the entries that can.
+    int total = 0;
+    for (const int16_t w : entries)
+        total += w;
+    if (total > (least - 1) * static_cast<int>(entries.size())) {
+        for (int16_t move = 0; move < moves; ++move) {
+            uint32_t from;
+            do
+                from = size.of(dice.RAND());
+            while (entries[from] < least);
+            --entries[from];
+            ++entries[size.of(dice.RAND())];
+        }
+        return;
+    }
+    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
     for (int16_t move = 0; move < moves && movable > 0; ++move) {
         uint32_t from;
         do
