@@ -5,7 +5,6 @@
 #include "tobject.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -174,9 +173,8 @@ int16_t TLANGUAGE::SYSLOOKUP(std::span<const int16_t> weights, int r)
 
 void TLANGUAGE::NameBuffer::append(const char* piece)
 {
-    const std::size_t n = ::strnlen(piece, sizeof text - 1 - size);
-    std::memcpy(text + size, piece, n);
-    size += n;
+    while (*piece && size < sizeof text - 1)
+        text[size++] = *piece++;
 }
 
 void TLANGUAGE::APPENDSYLLABLE(NameBuffer& buffer, TRAND& random, std::span<const int16_t> weights,
