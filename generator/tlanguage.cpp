@@ -133,10 +133,11 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
     const SmallRemainder size(static_cast<uint32_t>(entries.size()));
     // Moves keep the total. Above least - 1 an entry, some entry can always
     // give, and the moves need not count the entries that can.
+    const int enough = (least - 1) * static_cast<int>(entries.size());
     int total = 0;
-    for (const int16_t w : entries)
-        total += w;
-    if (total > (least - 1) * static_cast<int>(entries.size())) {
+    for (std::size_t i = 0; i < entries.size() && total <= enough; ++i)
+        total += entries[i];
+    if (total > enough) {
         for (int16_t move = 0; move < moves; ++move) {
             uint32_t from;
             do
