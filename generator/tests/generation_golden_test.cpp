@@ -71,6 +71,7 @@ uint64_t generationHash(int32_t& systems)
     Fnv h;
     const int32_t start = TRAND::DICEROLLS();
     char line[TSYSTEM::ONELINE_SIZE];
+    char worldLine[XRG_MAINWORLD_LINE];
     for (const auto& [x, y, z] : placesOf(u)) {
         const int16_t exists = u.SYSEXISTS(x, y, z);
         h.add(exists);
@@ -80,6 +81,7 @@ uint64_t generationHash(int32_t& systems)
         TSYSTEM* s = u.GENERATE(x, y, z);
         h.add(s->mainWorld.SNAME());
         h.add(s->SONELINE(line));
+        h.add(s->mainWorld.SONELINE(worldLine));
         h.add(TRAND::DICEROLLS() - start);
         h.add(s->SEXTENDEDSYSTEM(nullptr));
         h.add(TRAND::DICEROLLS() - start);
@@ -94,8 +96,8 @@ TEST(Generation, PlacesOfBothModelsGiveThePinnedTextsRecordsAndDraws)
 {
     useShippedIni();
     int32_t imperium = 0, sysgen = 0;
-    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 14600310526893756267u);
-    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 11471041366981997809u);
+    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 5859004144443154658u);
+    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 15465274096218162907u);
     EXPECT_GT(imperium, 250);
     EXPECT_GT(sysgen, 250);
 }
