@@ -11,24 +11,6 @@
 
 namespace {
 
-// The three conversions of one axis, without overflow near the ends of the
-// 32-bit range (for negative v, ~v is -v - 1).
-int32_t sectorIndex(int32_t v, int32_t size) { return v >= 0 ? v / size : ~(~v / size); }
-
-int32_t subsectorIndex(int32_t v, int32_t size)
-{
-    if (v >= 0)
-        return v / size;
-    return static_cast<int32_t>((int64_t{v} - 1) / size - 1);
-}
-
-int32_t positionInSector(int32_t v, int32_t size)
-{
-    if (v >= 0)
-        return v % size;
-    return static_cast<int32_t>((int64_t{v} - 1) % size + size - 1);
-}
-
 int32_t mathMod(int32_t v, int32_t size)
 {
     const int32_t m = v % size;
@@ -104,27 +86,6 @@ char* TUNIVERSE::SSHORTNUM(int32_t x, int32_t y, int32_t z)
 }
 
 void TUNIVERSE::HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const { x = y = z = 0; }
-
-void TUNIVERSE::GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
-{
-    sx = sectorIndex(x, sectorW);
-    sy = sectorIndex(y, sectorH);
-    sz = sectorIndex(z, sectorD);
-}
-
-void TUNIVERSE::GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const
-{
-    ux = subsectorIndex(x, subsectorW);
-    uy = subsectorIndex(y, subsectorH);
-    uz = subsectorIndex(z, subsectorD);
-}
-
-void TUNIVERSE::GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const
-{
-    px = positionInSector(x, sectorW);
-    py = positionInSector(y, sectorH);
-    pz = positionInSector(z, sectorD);
-}
 
 void TUNIVERSE::GYCTOSUC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
 {
