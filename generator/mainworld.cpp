@@ -4,10 +4,10 @@
 #include "record_io.h"
 #include "text_line.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 

@@ -131,8 +131,8 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
     // stays as it is.
     constexpr int16_t least = xrg::build::driftLeast;
     const SmallRemainder size(static_cast<uint32_t>(entries.size()));
-    // Moves keep the total. Above least - 1 an entry, some entry can always
-    // give, and the moves need not count the entries that can.
+    // Moves keep the total; while it exceeds least - 1 for each entry, some
+    // entry can always give, and the moves need not count the entries that can.
     const int enough = (least - 1) * static_cast<int>(entries.size());
     int total = 0;
     for (std::size_t i = 0; i < entries.size() && total <= enough; ++i)

@@ -5,8 +5,8 @@
 #include "xrgapi.h"
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 // A working copy of a cached language with its own dice: the weights drift by
