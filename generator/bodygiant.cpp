@@ -1,8 +1,8 @@
 #include "bodygiant.h"
 
 #include "bodyworld.h"
+#include "text_line.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -63,6 +63,6 @@ char* TBODYGIANT::SONELINE(char* buffer)
 {
     static char own[XRG_BODY_TEXT];
     char* out = buffer ? buffer : own;
-    std::snprintf(out, XRG_BODY_TEXT, "%-14s %s", SNAME(), isLarge ? "LGG" : "SGG");
+    xrg::TextLine(out, XRG_BODY_TEXT).left(SNAME(), 14).ch(' ').text(isLarge ? "LGG" : "SGG");
     return out;
 }

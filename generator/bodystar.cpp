@@ -1,5 +1,7 @@
 #include "bodystar.h"
 
+#include "text_line.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -206,6 +208,7 @@ char* TBODYSTAR::SONELINE(char* buffer)
     static char own[XRG_BODY_TEXT];
     char* out = buffer ? buffer : own;
     char sizeText[4];
-    std::snprintf(out, XRG_BODY_TEXT, "%-14s %c%d %s", SNAME(), CTYPE(), spectral % 10, SCLASS(sizeText));
+    xrg::TextLine(out, XRG_BODY_TEXT).left(SNAME(), 14).ch(' ').ch(CTYPE()).number(spectral % 10).ch(' ').text(
+        SCLASS(sizeText));
     return out;
 }

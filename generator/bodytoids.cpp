@@ -1,5 +1,7 @@
 #include "bodytoids.h"
 
+#include "text_line.h"
+
 #include <cstdio>
 #include <string>
 
@@ -121,8 +123,12 @@ char* TBODYTOIDS::SONELINE(char* buffer)
 {
     static char own[XRG_BODY_TEXT];
     char* out = buffer ? buffer : own;
-    std::snprintf(out, XRG_BODY_TEXT, "%-14s %s %s %s %c %d%d%d", SNAME(), world.upp.SUPP(), world.SBASES(),
-                  world.upp.STRADECODES(), world.zone, 0, 0, world.popMultiplier);
+    {
+        xrg::TextLine line(out, XRG_BODY_TEXT);
+        line.left(SNAME(), 14).ch(' ').text(world.upp.SUPP()).ch(' ').text(world.SBASES()).ch(' ');
+        line.text(world.upp.STRADECODES()).ch(' ').ch(world.zone).ch(' ').number(0).number(0);
+        line.number(world.popMultiplier);
+    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "bodystar.h"
 #include "bodyworld_profile.h"
 #include "bodyworld_text.h"
+#include "text_line.h"
 #include "trand.h"
 
 namespace {
@@ -116,6 +117,12 @@ const char* TBODYWORLD::SPOPNAME()
 char* TBODYWORLD::SONELINE(char* buffer)
 {
     static char own[XRG_BODY_TEXT];
-    return xrg::world::formatText(buffer ? buffer : own, "%-14s %s %s %s %c %d%d%d", SNAME(), world.upp.SUPP(),
-                                  world.SBASES(), world.upp.STRADECODES(), world.zone, 0, 0, world.popMultiplier);
+    char* out = buffer ? buffer : own;
+    {
+        xrg::TextLine line(out, XRG_BODY_TEXT);
+        line.left(SNAME(), 14).ch(' ').text(world.upp.SUPP()).ch(' ').text(world.SBASES()).ch(' ');
+        line.text(world.upp.STRADECODES()).ch(' ').ch(world.zone).ch(' ').number(0).number(0);
+        line.number(world.popMultiplier);
+    }
+    return out;
 }

@@ -3,7 +3,9 @@
 #include "tobject.h"
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +23,9 @@ std::size_t slotsUsed = 0;
 // the library, so each name reads its See and Name keys once.
 std::vector<std::pair<std::string, const TLANGUAGEBASE*>> resolved;
 
-std::string sectionName(const char* text)
+std::string_view sectionName(const char* text)
 {
-    return std::string(text ? text : "").substr(0, sizeof TLANGUAGEBASE::name - 1);
+    return text ? std::string_view(text, ::strnlen(text, sizeof TLANGUAGEBASE::name - 1)) : std::string_view();
 }
 
 std::string readValue(const std::string& section, const char* key)
@@ -36,7 +38,7 @@ std::string readValue(const std::string& section, const char* key)
 const TLANGUAGEBASE* resolve(std::string current, const TLANGUAGEBASE* fallback)
 {
     for (int links = 0;; ++links) {
-        const std::string see = sectionName(readValue(current, "See").c_str());
+        const std::string see(sectionName(readValue(current, "See").c_str()));
         if (see.empty())
             break;
         if (links == kMaxSeeLinks)
@@ -65,13 +67,13 @@ const TLANGUAGEBASE* FINDLANGUAGE(const char* section)
     }
     const TLANGUAGEBASE* const fallback = &slots[0];
 
-    const std::string asked = sectionName(section);
+    const std::string_view asked = sectionName(section);
     if (asked.empty())
         return fallback;
     for (const auto& [name, language] : resolved)
         if (name == asked)
             return language;
-    const TLANGUAGEBASE* const found = resolve(asked, fallback);
+    const TLANGUAGEBASE* const found = resolve(std::string(asked), fallback);
     resolved.emplace_back(asked, found);
     return found;
 }

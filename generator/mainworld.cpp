@@ -2,11 +2,12 @@
 
 #include "build_variant.h"
 #include "record_io.h"
+#include "text_line.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -332,25 +333,17 @@ char* TMAINWORLD::SONELINE(char* buffer)
 {
     static char own[XRG_MAINWORLD_LINE];
     char* out = buffer && !xrg::build::mainWorldLineInStatic ? buffer : own;
-    std::string line(XRG_MAINWORLD_LINE, '\0');
-    const std::string worldName = SNAME();
-    const std::string profile = upp.SUPP();
-    const std::string tradeCodes = upp.STRADECODES();
-    const int n = std::snprintf(line.data(), line.size(), "%-14s %s %s %s %c %d%d%d", worldName.c_str(),
-                                profile.c_str(), SBASES(), tradeCodes.c_str(), zone, gasGiants, belts, popMultiplier);
-    line.resize(std::min(static_cast<std::size_t>(n), line.size() - 1));
-    if constexpr (xrg::build::allegiances) {
-        line += ' ';
-        line += allegiance;
-    }
+    xrg::TextLine line(out, XRG_MAINWORLD_LINE);
+    line.left(SNAME(), 14).ch(' ').text(upp.SUPP()).ch(' ').text(SBASES()).ch(' ').text(upp.STRADECODES()).ch(' ');
+    line.ch(zone).ch(' ').number(gasGiants).number(belts).number(popMultiplier);
+    if constexpr (xrg::build::allegiances)
+        line.ch(' ').text(std::string_view(allegiance, ::strnlen(allegiance, sizeof allegiance)));
     for (const TSTAR& star : stars) {
         if (star.present()) {
             char desc[XRG_STAR_DESC];
-            line += ' ';
-            line += star.SDESC(desc);
+            line.ch(' ').text(star.SDESC(desc));
         }
     }
-    std::snprintf(out, XRG_MAINWORLD_LINE, "%s", line.c_str());
     return out;
 }
 

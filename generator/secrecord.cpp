@@ -188,10 +188,10 @@ int32_t TSECRECORD::STATE(int32_t cx, int32_t cy, int32_t cz)
         TSECRECORD* other = FIND(universe, cx, cy, cz);
         return other ? other->STATE(cx, cy, cz) : 0;
     }
-    int32_t& slot = table[universe->SYSOFF(cx, cy, cz)];
-    if (slot == UNASKED)
-        slot = universe->EXISTS(cx, cy, cz) ? 1 : 0;
-    return slot;
+    const int32_t slot = universe->SYSOFF(cx, cy, cz);
+    if (table[slot] == UNASKED)
+        askCell(slot);
+    return table[slot];
 }
 
 int16_t TSECRECORD::SETSTATE(int32_t state, int32_t cx, int32_t cy, int32_t cz)
@@ -328,13 +328,25 @@ void TSECRECORD::existenceFromSeeds()
     });
 }
 
+// The slot holds the existence of the cell at its place in the walk of FILL
+// (the sector's first cell plus the slot's position), which for negative
+// coordinates is not always the cell that SYSOFF maps to the slot.
+void TSECRECORD::askCell(int32_t slot)
+{
+    const TUNIVERSE& u = *universe;
+    const int32_t px = slot / (u.sectorH * u.sectorD), py = slot / u.sectorD % u.sectorH, pz = slot % u.sectorD;
+    table[slot] = u.EXISTS(static_cast<int32_t>(int64_t(x) * u.sectorW + px),
+                           static_cast<int32_t>(int64_t(y) * u.sectorH + py),
+                           static_cast<int32_t>(int64_t(z) * u.sectorD + pz))
+                      ? 1
+                      : 0;
+}
+
 void TSECRECORD::askEveryCell()
 {
-    forEachCell(*this, [this](int32_t slot, int32_t cx, int32_t cy, int32_t cz) {
+    for (int32_t slot = 0; slot < cells(); ++slot)
         if (table[slot] == UNASKED)
-            table[slot] = universe->EXISTS(cx, cy, cz) ? 1 : 0;
-        return true;
-    });
+            askCell(slot);
 }
 
 // A slot is a record offset only inside the data area; anything else that is

@@ -91,11 +91,12 @@ private:
     int32_t dataStart() const;
     int32_t namesSize() const;
     bool isRecord(int32_t slot) const { return slot >= dataStart(); }
-    // Without a file a cell's existence comes from the seeds, asked when the
-    // cell is first asked about (a map shows one layer of a cube of cells) and
-    // for every cell before the table is written.
+    // Without a file a slot's existence comes from the seeds, asked when the
+    // slot is first asked about (a map shows one layer of a cube of cells) and
+    // for every slot before the table is written.
     static constexpr int32_t UNASKED = INT32_MIN;
     void existenceFromSeeds();
+    void askCell(int32_t slot);
     void askEveryCell();
     void dropBadSlots();
     // Replaces the sector file whole through a work file beside it: with the

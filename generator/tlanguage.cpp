@@ -5,7 +5,6 @@
 #include "tobject.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -14,7 +13,22 @@ constexpr int16_t kShapeMoves = 6;
 constexpr int16_t kPieceMoves = 36;
 constexpr int kShapeRange = 36;
 constexpr int kPieceRange = 216;
-constexpr std::size_t kNameSize = 256;
+
+// The remainder of a draw by a list's size without a division: the fraction
+// x / d, kept in 32 bits from d's reciprocal rounded up, times d. Exact for
+// every 16-bit x and every d below 65536.
+class SmallRemainder {
+public:
+    explicit SmallRemainder(uint32_t divisor) : d_(divisor), reciprocal_(UINT32_MAX / divisor + 1) {}
+    uint32_t of(uint16_t x) const
+    {
+        const uint32_t fraction = reciprocal_ * x;
+        return static_cast<uint32_t>((uint64_t{fraction} * d_) >> 32);
+    }
+
+private:
+    uint32_t d_, reciprocal_;
+};
 
 }  // namespace
 
@@ -111,19 +125,38 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t moves)
 void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
 {
     const auto entries = weights.first(std::clamp<std::size_t>(n, 0, weights.size()));
+    if (entries.empty())
+        return;
     // A unit moves only from an entry of at least `least`; without one the list
     // stays as it is.
     constexpr int16_t least = xrg::build::driftLeast;
+    const SmallRemainder size(static_cast<uint32_t>(entries.size()));
+    // Moves keep the total; while it exceeds least - 1 for each entry, some
+    // entry can always give, and the moves need not count the entries that can.
+    const int enough = (least - 1) * static_cast<int>(entries.size());
+    int total = 0;
+    for (std::size_t i = 0; i < entries.size() && total <= enough; ++i)
+        total += entries[i];
+    if (total > enough) {
+        for (int16_t move = 0; move < moves; ++move) {
+            uint32_t from;
+            do
+                from = size.of(dice.RAND());
+            while (entries[from] < least);
+            --entries[from];
+            ++entries[size.of(dice.RAND())];
+        }
+        return;
+    }
     auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
-    const auto size = static_cast<uint32_t>(entries.size());
     for (int16_t move = 0; move < moves && movable > 0; ++move) {
-        std::size_t from;
+        uint32_t from;
         do
-            from = dice.RAND() % size;
+            from = size.of(dice.RAND());
         while (entries[from] < least);
         if (--entries[from] == least - 1)
             --movable;
-        if (++entries[dice.RAND() % size] == least)
+        if (++entries[size.of(dice.RAND())] == least)
             ++movable;
     }
 }
@@ -139,25 +172,32 @@ int16_t TLANGUAGE::SYSLOOKUP(std::span<const int16_t> weights, int r)
     return static_cast<int16_t>(weights.size());
 }
 
-void TLANGUAGE::APPENDSYLLABLE(std::string& buffer, TRAND& random, std::span<const int16_t> weights,
+void TLANGUAGE::NameBuffer::append(const char* piece)
+{
+    while (*piece && size < sizeof text - 1)
+        text[size++] = *piece++;
+}
+
+void TLANGUAGE::APPENDSYLLABLE(NameBuffer& buffer, TRAND& random, std::span<const int16_t> weights,
                                const char* const* strings)
 {
     const int16_t i = SYSLOOKUP(weights, random.RAND() % kPieceRange);
-    const bool inBounds = i < static_cast<int16_t>(XRG_LANG_STRINGS);
-    TOBJECT::ASSERT(inBounds, "AppendSyllable bounds", __FILE_NAME__, __LINE__);
-    if (!inBounds)
+    if (i >= static_cast<int16_t>(XRG_LANG_STRINGS)) {
+        TOBJECT::ASSERT(0, "AppendSyllable bounds", __FILE_NAME__, __LINE__);
         return;
+    }
     const char* piece = strings ? strings[i] : nullptr;
-    TOBJECT::ASSERT(piece != nullptr, "AppendSyllable value", __FILE_NAME__, __LINE__);
-    if (piece)
-        buffer += piece;
+    if (!piece) {
+        TOBJECT::ASSERT(0, "AppendSyllable value", __FILE_NAME__, __LINE__);
+        return;
+    }
+    buffer.append(piece);
 }
 
 char* TLANGUAGE::GETNAME()
 {
-    static char result[kNameSize];
-    static std::string work;
-    work.clear();
+    static NameBuffer work;
+    work.size = 0;
 
     const int16_t syllables = static_cast<int16_t>(SYSLOOKUP(Len, dice.RAND() % kShapeRange) + 2);
     int16_t previous = 0;
@@ -172,9 +212,8 @@ char* TLANGUAGE::GETNAME()
         previous = shape;
     }
 
-    const std::size_t n = std::min(work.size(), kNameSize - 1);
-    std::memcpy(result, work.data(), n);
-    result[n] = '\0';
+    char* result = work.text;
+    result[work.size] = '\0';
     if (result[0] >= 'a' && result[0] <= 'z')
         result[0] = static_cast<char>(result[0] - 32);
     return result;

@@ -5,9 +5,9 @@
 #include "xrgapi.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 // A working copy of a cached language with its own dice: the weights drift by
 // a place's seeds, and names are drawn from them.
@@ -46,7 +46,13 @@ private:
     // The index at which the running sum of the weights first exceeds `r`
     // (the list's size when it never does).
     static int16_t SYSLOOKUP(std::span<const int16_t> weights, int r);
+    // A name as it is drawn: what does not fit is cut.
+    struct NameBuffer {
+        char text[256];
+        std::size_t size = 0;
+        void append(const char* piece);
+    };
     // Appends the piece that a draw picks from `strings`.
-    static void APPENDSYLLABLE(std::string& buffer, TRAND& random, std::span<const int16_t> weights,
+    static void APPENDSYLLABLE(NameBuffer& buffer, TRAND& random, std::span<const int16_t> weights,
                                const char* const* strings);
 };

@@ -36,7 +36,10 @@ public:
 
 private:
     friend class TLANGUAGE;  // adds the draws of a drift it kept
-    static inline uint32_t drawCount = 0;
+    // Wider than the state, so that the compiler knows a draw's count is never
+    // a TRAND's state and keeps the state in a register across draws; read as
+    // its low 32 bits.
+    static inline uint64_t drawCount = 0;
 };
 
 static_assert(sizeof(TRAND) == 4, "TRAND is held by value across the library boundary");

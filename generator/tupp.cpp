@@ -172,6 +172,8 @@ const char* TUPP::STRADECODES()
     std::size_t used = 0;
     for (int n = 0; n < kClasses; ++n) {
         const char* code = STRADECODE(static_cast<TTRADECLASS>(n));
+        if (!*code)
+            continue;
         const std::size_t len = std::min(std::strlen(code), sizeof text - 1 - used);
         std::memcpy(text + used, code, len);
         used += len;

@@ -4,32 +4,26 @@
 #include "secrecord.h"
 #include "system.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// The three conversions of one axis, without overflow near the ends of the
-// 32-bit range (for negative v, ~v is -v - 1).
-int32_t sectorIndex(int32_t v, int32_t size) { return v >= 0 ? v / size : ~(~v / size); }
-
-int32_t subsectorIndex(int32_t v, int32_t size)
-{
-    const int64_t w = v;
-    return static_cast<int32_t>(w >= 0 ? w / size : (w - 1) / size - 1);
-}
-
-int32_t positionInSector(int32_t v, int32_t size)
-{
-    const int64_t w = v;
-    return static_cast<int32_t>(w >= 0 ? w % size : (w - 1) % size + size - 1);
-}
-
 int32_t mathMod(int32_t v, int32_t size)
 {
     const int32_t m = v % size;
     return m < 0 ? m + size : m;
+}
+
+// Writes a number of at least 1 as %02ld does, for the cell numbers; gives
+// the end.
+char* appendTwoDigits(char* at, int32_t v)
+{
+    if (v < 10)
+        *at++ = '0';
+    return std::to_chars(at, at + 10, v).ptr;
 }
 
 // Copies at most size - 1 characters and the NUL.
@@ -83,36 +77,15 @@ int32_t TUNIVERSE::DIST(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const { 
 char* TUNIVERSE::SSHORTNUM(int32_t x, int32_t y, int32_t z)
 {
     static char text[40];
+    char* at = appendTwoDigits(text, mathMod(x, sectorW) + 1);
+    at = appendTwoDigits(at, mathMod(y, sectorH) + 1);
     if (DIMENSIONALITY() == 3)
-        std::snprintf(text, sizeof text, "%02ld%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1),
-                      long(mathMod(z, sectorD) + 1));
-    else
-        std::snprintf(text, sizeof text, "%02ld%02ld", long(mathMod(x, sectorW) + 1), long(mathMod(y, sectorH) + 1));
+        at = appendTwoDigits(at, mathMod(z, sectorD) + 1);
+    *at = '\0';
     return text;
 }
 
 void TUNIVERSE::HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const { x = y = z = 0; }
-
-void TUNIVERSE::GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
-{
-    sx = sectorIndex(x, sectorW);
-    sy = sectorIndex(y, sectorH);
-    sz = sectorIndex(z, sectorD);
-}
-
-void TUNIVERSE::GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const
-{
-    ux = subsectorIndex(x, subsectorW);
-    uy = subsectorIndex(y, subsectorH);
-    uz = subsectorIndex(z, subsectorD);
-}
-
-void TUNIVERSE::GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const
-{
-    px = positionInSector(x, sectorW);
-    py = positionInSector(y, sectorH);
-    pz = positionInSector(z, sectorD);
-}
 
 void TUNIVERSE::GYCTOSUC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_axes.h"
 #include "route_search.h"
 #include "tlanguage.h"
 #include "tobject.h"
@@ -57,9 +58,24 @@ public:
 
     // Sector indexes, subsector indexes over the universe, position in the
     // sector, subsector inside the sector, position inside the subsector.
-    void GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const;
-    void GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const;
-    void GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const;
+    void GYCTOGSC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const
+    {
+        sx = xrg::axis::sectorIndex(x, sectorW);
+        sy = xrg::axis::sectorIndex(y, sectorH);
+        sz = xrg::axis::sectorIndex(z, sectorD);
+    }
+    void GYCTOGUC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const
+    {
+        ux = xrg::axis::subsectorIndex(x, subsectorW);
+        uy = xrg::axis::subsectorIndex(y, subsectorH);
+        uz = xrg::axis::subsectorIndex(z, subsectorD);
+    }
+    void GYCTOSYC(int32_t x, int32_t y, int32_t z, int32_t& px, int32_t& py, int32_t& pz) const
+    {
+        px = xrg::axis::positionInSector(x, sectorW);
+        py = xrg::axis::positionInSector(y, sectorH);
+        pz = xrg::axis::positionInSector(z, sectorD);
+    }
     void GYCTOSUC(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy, int32_t& sz) const;
     void GYCTOUYC(int32_t x, int32_t y, int32_t z, int32_t& ux, int32_t& uy, int32_t& uz) const;
     // The place's slot in its sector, and its subsector's.

@@ -38,11 +38,17 @@ TEST(TSECRECORD, FirstTouchFillsFromExistenceAndMakesNoFile)
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(u->records, r);
         EXPECT_EQ(std::vector<int32_t>({r->x, r->y, r->z}), std::vector<int32_t>({-1, 0, 0}));
+        // Slot by slot in the walk's order, each holds the existence of the
+        // cell at its place in the walk (asked for every cell first).
+        for (int32_t px = 0; px < u->sectorW; ++px)
+            for (int32_t py = 0; py < u->sectorH; ++py)
+                for (int32_t pz = 0; pz < u->sectorD; ++pz)
+                    u->SYSEXISTS(-u->sectorW + px, py, pz);
         int32_t slot = 0;
         for (int32_t px = 0; px < u->sectorW; ++px)
             for (int32_t py = 0; py < u->sectorH; ++py)
                 for (int32_t pz = 0; pz < u->sectorD; ++pz, ++slot)
-                    ASSERT_EQ(r->STATE(-u->sectorW + px, py, pz), u->EXISTS(-u->sectorW + px, py, pz)) << slot;
+                    ASSERT_EQ(r->table[slot], u->EXISTS(-u->sectorW + px, py, pz)) << slot;
         EXPECT_EQ(u->SECFIND(-1, u->sectorH - 1, 0), r);
         EXPECT_EQ(r->file, -1);
     }
