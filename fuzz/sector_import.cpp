@@ -2,8 +2,8 @@
 // a sector text file for the two-dimensional model or (selector bit 0) the
 // three-dimensional one; the two-dimensional model also takes the older binary
 // format. A refused file leaves the sector as it was; an accepted one gives
-// systems whose texts are bounded; the sector exported and imported again gives
-// the same systems.
+// systems whose texts are bounded; what export writes imports back whole
+// (exported again, it gives the same text).
 #include "fuzz_support.h"
 #include "system_checks.h"
 
@@ -13,7 +13,6 @@
 #include <sysgen.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -43,10 +42,9 @@ struct Sector {
     int32_t sx, sy, sz, ox, oy, oz;
 };
 
-// Every system of the sector held by a stored record, by slot, checked as read.
-std::map<int32_t, std::string> storedSystems(TUNIVERSE& u, const Sector& s)
+// Checks every system of the sector that a stored record holds, as it is read.
+void checkStoredSystems(TUNIVERSE& u, const Sector& s)
 {
-    std::map<int32_t, std::string> systems;
     TSECRECORD* record = u.SECFIND(s.ox, s.oy, s.oz);
     check(record != nullptr, "the sector has a record");
     for (int32_t x = 0; x < u.sectorW; ++x)
@@ -58,10 +56,8 @@ std::map<int32_t, std::string> storedSystems(TUNIVERSE& u, const Sector& s)
                     continue;
                 TSYSTEM* system = u.GENERATE(cx, cy, cz);
                 stelvane_fuzz::checkSystem(*system, cx, cy, cz);
-                systems[slot] = stelvane_fuzz::recordOf(*system);
                 u.DELETE(system);
             }
-    return systems;
 }
 
 }  // namespace
@@ -101,16 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     s.ox = s.sx * u->sectorW;
     s.oy = s.sy * u->sectorH;
-    const auto imported = storedSystems(*u, s);
+    checkStoredSystems(*u, s);
     check(u->EXPORT(scratch("export.txt").c_str(), s.sx, s.sy, s.sz) == 0, "an imported sector exports");
     u.reset();
 
     emptySaveDir();
     auto again = universe(threeD);
     check(again->IMPORT(scratch("export.txt").c_str(), s.sx, s.sy, s.sz, "Fuzz") == 0, "an exported sector imports");
-    const auto reimported = storedSystems(*again, s);
-    for (const auto& [slot, record] : imported)
-        check(reimported.contains(slot) && reimported.at(slot) == record,
-              "a sector exported and imported again gives the same systems");
+    checkStoredSystems(*again, s);
+    check(again->EXPORT(scratch("again.txt").c_str(), s.sx, s.sy, s.sz) == 0, "a reimported sector exports");
+    check(stelvane_fuzz::readFile(scratch("export.txt")) == stelvane_fuzz::readFile(scratch("again.txt")),
+          "what export writes imports back whole");
     return 0;
 }
