@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -43,6 +44,16 @@ int memoryFile(std::string_view contents)
         ::lseek(fd, 0, SEEK_SET) != 0)
         throw std::runtime_error("cannot make a memory file");
     return fd;
+}
+
+std::string readFile(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    std::string text = fileContents(file);
+    ::close(file);
+    return text;
 }
 
 std::string fileContents(int file)

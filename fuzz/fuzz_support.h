@@ -18,6 +18,8 @@ void writeHomeFile(std::string_view name, std::string_view contents);
 int memoryFile(std::string_view contents);
 // Everything written to `file` so far.
 std::string fileContents(int file);
+// The whole file at `path`; empty when it cannot be opened.
+std::string readFile(const std::string& path);
 
 // Ends the run with a report when a rule of the reader does not hold.
 void check(bool condition, const char* rule);

@@ -16,12 +16,13 @@ status=0
 for target in "${targets[@]}"; do
   name=${target##*/fuzz_}
   out="$root/build-asan/fuzz/long/$name"
+  max_len=$(cat "$root/build-asan/fuzz/max_len/$name" 2>/dev/null || echo 2048)
   mkdir -p "$out/corpus" "$out/logs"
   echo "== $name: $runs runs in $jobs processes"
   pids=()
   for ((j = 0; j < jobs; j++)); do
     share=$((runs / jobs + (j < runs % jobs ? 1 : 0)))
-    "$target" -runs="$share" -seed=$((j + 1)) -max_len=2048 -artifact_prefix="$out/" \
+    "$target" -runs="$share" -seed=$((j + 1)) -max_len="$max_len" -artifact_prefix="$out/" \
       "$out/corpus" "$root/fuzz/corpus/$name" >"$out/logs/job$j.log" 2>&1 &
     pids+=($!)
   done
