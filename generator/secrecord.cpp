@@ -141,8 +141,10 @@ TSECRECORD* TSECRECORD::FIND(TUNIVERSE* universe, int32_t x, int32_t y, int32_t 
 {
     std::array<int32_t, 3> sector;
     universe->GYCTOGSC(x, y, z, sector[0], sector[1], sector[2]);
+    if (TSECRECORD* last = universe->lastFound; last && last->x == sector[0] && last->y == sector[1] && last->z == sector[2])
+        return last;
     if (const auto found = universe->recordIndex.find(sector); found != universe->recordIndex.end())
-        return found->second;
+        return universe->lastFound = found->second;
     return new (std::nothrow) TSECRECORD(universe, x, y, z);
 }
 

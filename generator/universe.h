@@ -145,6 +145,7 @@ private:
     // The records of the list by their sector indexes: every cell's question
     // finds its sector's record without walking the list.
     std::map<std::array<int32_t, 3>, TSECRECORD*> recordIndex;
+    TSECRECORD* lastFound = nullptr;  // neighbouring cells mostly share a sector
 
     void generateMainWorld(TSYSTEM& system);
 };
