@@ -1,32 +1,11 @@
 // A week of cargo at a system, and the freight and passengers between two
 // systems, with the shipped goods lists.
+#include "bench_home.h"
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-// Its own settings folder with the shipped XRG.INI, made once.
-void tradeHome()
-{
-    static const bool made = [] {
-        std::string dir = (fs::temp_directory_path() / "stelvane-trade-bench-XXXXXX").string();
-        if (!::mkdtemp(dir.data()))
-            std::abort();
-        fs::copy_file(STELVANE_DATA_DIR "/XRG.INI", fs::path(dir) / "XRG.INI");
-        ::setenv("STELVANE_HOME", dir.c_str(), 1);
-        static const fs::path home = dir;
-        std::atexit([] { fs::remove_all(home); });
-        return true;
-    }();
-    (void)made;
-}
 
 void freeList(TCARGO** list)
 {
@@ -58,7 +37,7 @@ struct Route {
 
 void BM_CargoWeek(benchmark::State& state)
 {
-    tradeHome();
+    benchHome();
     Route route;
     int64_t lots = 0;
     for (auto _ : state) {
@@ -73,7 +52,7 @@ BENCHMARK(BM_CargoWeek);
 
 void BM_FreightToday(benchmark::State& state)
 {
-    tradeHome();
+    benchHome();
     Route route;
     int64_t lots = 0;
     for (auto _ : state) {
@@ -88,7 +67,7 @@ BENCHMARK(BM_FreightToday);
 
 void BM_FreightWeek(benchmark::State& state)
 {
-    tradeHome();
+    benchHome();
     Route route;
     for (auto _ : state) {
         TCARGO** list = nullptr;
@@ -101,7 +80,7 @@ BENCHMARK(BM_FreightWeek);
 
 void BM_PassengersToday(benchmark::State& state)
 {
-    tradeHome();
+    benchHome();
     Route route;
     for (auto _ : state) {
         int16_t high, middle, low;

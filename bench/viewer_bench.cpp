@@ -1,11 +1,11 @@
 // One step of the viewer's map zoomed out on a 1920 x 1080 client area: the
 // held systems given back, every visible cell's existence asked and its system
 // generated, and every cell painted into a memory device context.
+#include "bench_home.h"
 #include "command_ids.h"
 #include "map_flags.h"
 #include "map_painter.h"
 #include "universe_map.h"
-
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
@@ -13,27 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/init.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-void useBenchHome()
-{
-    static const fs::path home = [] {
-        std::string dir = (fs::temp_directory_path() / "stelvane-bench-XXXXXX").string();
-        if (!::mkdtemp(dir.data()))
-            std::abort();
-        fs::copy_file(STELVANE_DATA_DIR "/XRG.INI", fs::path(dir) / "XRG.INI");
-        fs::create_directories(fs::path(dir) / "Sectors");
-        ::setenv("STELVANE_HOME", dir.c_str(), 1);
-        std::atexit([] { fs::remove_all(home); });
-        return fs::path(dir);
-    }();
-}
 
 // What each step does: 0 the whole step, 1 the move alone, 2 the painting alone.
 enum Part { WHOLE_STEP, MOVE_ONLY, PAINT_ONLY };
@@ -41,7 +21,7 @@ enum Part { WHOLE_STEP, MOVE_ONLY, PAINT_ONLY };
 template <typename Model>
 void BM_MapMoveStep(benchmark::State& state)
 {
-    useBenchHome();
+    benchHome();
     const auto part = static_cast<Part>(state.range(0));
     Model universe;
     viewer::UniverseMap map;
