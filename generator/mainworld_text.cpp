@@ -157,6 +157,10 @@ int16_t TMAINWORLD::IMPORTLINE(const char* text)
         digits[i]->ASSIGN(line[profile + 1 + i]);
         digits[i]->VALIDATE();
     }
+    // The size shows -1 and -2 as 'R' and 'S'; read them back as such, so that
+    // what export writes comes back whole.
+    if (const char size = line[profile + 1]; size == 'R' || size == 'S')
+        upp.siz.ASSIGN(static_cast<int16_t>(size == 'R' ? -1 : -2));
     upp.tec.ASSIGN(line[profile + 8]);
     upp.tec.VALIDATE();
     upp.SETTRADE();
@@ -200,6 +204,10 @@ int16_t TMAINWORLD::IMPORTLINE(const char* text)
     const std::size_t letters = std::min<std::size_t>(2, line.size() - at);
     std::memset(allegiance, 0, sizeof allegiance);
     std::memcpy(allegiance, line.data() + at, letters);
+    // A one-letter code is written followed by the blank before the stars:
+    // that blank is not part of it.
+    if (isSpace(allegiance[1]))
+        allegiance[1] = '\0';
     language.SETUPLANG(allegiance);
 
     const char* rest = text + at + letters;

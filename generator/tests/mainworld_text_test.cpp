@@ -180,6 +180,30 @@ TEST_F(MainWorldText, ExportLayoutReadsItsColumns)
     }
 }
 
+TEST_F(MainWorldText, OneLetterAllegiancesAndSmallSizesComeBackWhole)
+{
+    // Lines as export writes them: a one-letter code stands before the blank
+    // of the stars; sizes -1 and -2 show as 'R' and 'S'.
+    const struct {
+        const char* line;
+        int16_t size;
+        const char* allegiance;
+        const char* firstStar;
+    } cases[] = {
+        {"Dintdurru     0231 AR00830-C     AsNa             G302 A F6 V    \n", -1, "A", "F6 V"},
+        {"Hesta         0107 DS878CA-4 S                    G010 2 M5 V F5 V G5 V\n", -2, "2", "M5 V"},
+        {"Cetat         0202 A73A558-H S   NiWa             G320 Ma M2 V    \n", 7, "Ma", "M2 V"},
+    };
+    for (const auto& c : cases) {
+        TMAINWORLD w = preset();
+        w.IMPORTLINE(c.line);
+        EXPECT_EQ(w.upp.siz.value, c.size) << c.line;
+        EXPECT_STREQ(w.allegiance, c.allegiance) << c.line;
+        EXPECT_STREQ(w.stars[0].SDESC(nullptr), c.firstStar) << c.line;
+        EXPECT_EQ(std::string(w.upp.SUPP()).substr(1, 1), std::string(1, c.line[20])) << c.line;
+    }
+}
+
 TEST_F(MainWorldText, ThreeStarsAndTheirDescriptions)
 {
     TMAINWORLD w = preset();
