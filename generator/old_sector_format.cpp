@@ -15,7 +15,17 @@ constexpr std::size_t NAME_SIZE = 40;
 constexpr std::size_t STAR_SIZE = 8;
 
 // A text field: up to its first NUL, never past its size.
-std::string field(const char* at, std::size_t size) { return std::string(at, strnlen(at, size)); }
+// A control character of a record's text would break the line built from it
+// (a newline splits it when the sector is exported); it reads as a blank, and
+// so does a base letter or zone of 0.
+char printable(char c) { return static_cast<unsigned char>(c) < 32 ? ' ' : c; }
+
+std::string field(const char* at, std::size_t size)
+{
+    std::string text(at, strnlen(at, size));
+    std::ranges::transform(text, text.begin(), printable);
+    return text;
+}
 
 int32_t readLong(const char* at)
 {
@@ -30,8 +40,6 @@ int16_t readShort(const char* at)
     return static_cast<int16_t>(b[0] | b[1] << 8);
 }
 
-char orBlank(char c) { return c ? c : ' '; }
-
 std::string recordLine(const char* record)
 {
     const std::string name = field(record + 2, NAME_SIZE);
@@ -42,10 +50,10 @@ std::string recordLine(const char* record)
                                  field(record + 76, STAR_SIZE)};
     char text[160];
     int n = std::snprintf(text, sizeof text, "%-13.13s %04d %-9s %c", name.c_str(), readShort(record),
-                          profile.c_str(), orBlank(record[52]));
+                          profile.c_str(), printable(record[52]));
     std::string line(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
     line.append(18, ' ');
-    n = std::snprintf(text, sizeof text, "%c  %.3s %.2s %s", orBlank(record[53]), counts.c_str(), allegiance.c_str(),
+    n = std::snprintf(text, sizeof text, "%c  %.3s %.2s %s", printable(record[53]), counts.c_str(), allegiance.c_str(),
                       stars[0].c_str());
     line.append(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
     if (!stars[1].empty()) {
@@ -92,7 +100,7 @@ std::optional<Sector> parse(std::string_view bytes)
             if (readLong(data + TABLE_OFFSET + 4 * (ROWS * c + r)) != 0) {
                 cell.present = true;
                 cell.line = recordLine(record);
-                cell.zone = orBlank(record[53]);
+                cell.zone = printable(record[53]);
                 record += RECORD_SIZE;
             }
             sector.cells.push_back(std::move(cell));

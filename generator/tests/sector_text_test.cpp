@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -402,6 +404,25 @@ TEST(SectorImport, OlderFormatFillsTheSectorItNames)
     EXPECT_STREQ(u.SSUBNAME(ox + 8, oy + 10, 0), "Sixth");
     EXPECT_FALSE(fs::exists(u.DISKNAME(5 * 32, 5 * 40, 0)));
     EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST(SectorImport, OlderFormatControlCharactersReadAsBlanks)
+{
+    useIni();
+    stelvane_test::MessageRecorder messages;
+    OldFormat old;
+    old.record(0, 0, 101, "Two\nLines", "A788899-C", '\t', 'A', "123", "Im", "G2 V");
+    sf::writeBytes(home("ctrl.sec"), old.file(0, 0));
+    TIMPERIUM u;
+    ASSERT_EQ(u.IMPORT(home("ctrl.sec").c_str(), 0, 0, 0, nullptr), 0);
+    TSYSTEM* s = u.GENERATE(0, 0, 0);
+    EXPECT_STREQ(s->mainWorld.SNAME(), "Two Lines");
+    u.DELETE(s);
+    // Exported, the system stays one line.
+    ASSERT_EQ(u.EXPORT(home("ctrl.txt").c_str(), 0, 0, 0), 0);
+    const std::string text = readText(home("ctrl.txt"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_TRUE(text.starts_with("Two Lines")) << text;
 }
 
 TEST(SectorImport, ShortOlderFormatFileChangesNothing)
