@@ -4,10 +4,12 @@
 #include "secrecord.h"
 #include "system.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -38,21 +40,28 @@ void copyName(char* out, std::size_t size, const char* text)
 // The default language's name for a seed: sector and subsector names. The
 // buffer keeps the last name, so that the systems of one sector, which all ask
 // for its name, draw it once.
-struct DefaultName {
-    char text[33] = {};
-    int32_t seed = 0;
-    bool made = false;
-
-    char* of(TLANGUAGE& language, int32_t forSeed, int32_t salt)
+// Default names by seed: the universe's language is the undrifted default, so
+// a name follows from its seed alone. A map shows and an allegiance roll asks
+// the names of many neighbouring sectors over and over.
+class DefaultNames {
+public:
+    const char* of(TLANGUAGE& language, int32_t seed, int32_t salt)
     {
-        if (!made || seed != forSeed) {
-            language.dice.MAGIC(forSeed, salt);
-            copyName(text, sizeof text, language.GETNAME());
-            seed = forSeed;
-            made = true;
+        auto found = names_.find(seed);
+        if (found == names_.end()) {
+            if (names_.size() >= kKept)
+                names_.clear();
+            language.dice.MAGIC(seed, salt);
+            std::array<char, 33> text{};
+            copyName(text.data(), text.size(), language.GETNAME());
+            found = names_.emplace(seed, text).first;
         }
-        return text;
+        return found->second.data();
     }
+
+private:
+    static constexpr std::size_t kKept = 4096;
+    std::unordered_map<int32_t, std::array<char, 33>> names_;
 };
 
 }  // namespace
@@ -121,20 +130,24 @@ TSECRECORD* TUNIVERSE::SECFIND(int32_t x, int32_t y, int32_t z) { return TSECREC
 
 char* TUNIVERSE::SSECNAME(int32_t x, int32_t y, int32_t z)
 {
-    static DefaultName name;
+    static DefaultNames names;
+    static char text[33];
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSECNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    return name.of(language, XYZSEED(x, y, z, SECTORRANGE), 0x100);
+    copyName(text, sizeof text, names.of(language, XYZSEED(x, y, z, SECTORRANGE), 0x100));
+    return text;
 }
 
 char* TUNIVERSE::SSUBNAME(int32_t x, int32_t y, int32_t z)
 {
-    static DefaultName name;
+    static DefaultNames names;
+    static char text[33];
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSUBNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    return name.of(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200);
+    copyName(text, sizeof text, names.of(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200));
+    return text;
 }
 
 int16_t TUNIVERSE::SETSECNAME(const char* name, int32_t x, int32_t y, int32_t z)

@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class TSECRECORD;
@@ -144,7 +144,15 @@ private:
     friend class TSECRECORD;
     // The records of the list by their sector indexes: every cell's question
     // finds its sector's record without walking the list.
-    std::map<std::array<int32_t, 3>, TSECRECORD*> recordIndex;
+    struct SectorHash {
+        std::size_t operator()(const std::array<int32_t, 3>& s) const
+        {
+            const auto u = [](int32_t v) { return uint64_t(uint32_t(v)); };
+            return std::size_t((u(s[0]) * 0x9E3779B97F4A7C15ull) ^ (u(s[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                               (u(s[2]) * 0x165667B19E3779F9ull));
+        }
+    };
+    std::unordered_map<std::array<int32_t, 3>, TSECRECORD*, SectorHash> recordIndex;
     TSECRECORD* lastFound = nullptr;  // neighbouring cells mostly share a sector
 
     void generateMainWorld(TSYSTEM& system);

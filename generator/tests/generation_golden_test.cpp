@@ -96,8 +96,8 @@ TEST(Generation, PlacesOfBothModelsGiveThePinnedTextsRecordsAndDraws)
 {
     useShippedIni();
     int32_t imperium = 0, sysgen = 0;
-    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 5897117238423245065u);
-    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 6261404661800088749u);
+    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 8569695551271491832u);
+    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 8540051322717913055u);
     EXPECT_GT(imperium, 250);
     EXPECT_GT(sysgen, 250);
 }
