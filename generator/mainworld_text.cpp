@@ -197,17 +197,24 @@ int16_t TMAINWORLD::IMPORTLINE(const char* text)
     gasGiants = static_cast<int16_t>(line[at + 2] - '0');
 
     at += 3;
-    while (at < line.size() && isSpace(line[at]))
-        ++at;
-    if (at == line.size())
-        return 0;
+    if (columns) {
+        // Export writes the code in the two columns behind one blank.
+        if (++at >= line.size())
+            return 0;
+    } else {
+        while (at < line.size() && isSpace(line[at]))
+            ++at;
+        if (at == line.size())
+            return 0;
+    }
     const std::size_t letters = std::min<std::size_t>(2, line.size() - at);
     std::memset(allegiance, 0, sizeof allegiance);
     std::memcpy(allegiance, line.data() + at, letters);
-    // A one-letter code is written followed by the blank before the stars:
-    // that blank is not part of it.
+    // Blanks that fill the code's columns behind a shorter code are not part of it.
     if (isSpace(allegiance[1]))
         allegiance[1] = '\0';
+    if (isSpace(allegiance[0]) && allegiance[1] == '\0')
+        allegiance[0] = '\0';
     language.SETUPLANG(allegiance);
 
     const char* rest = text + at + letters;

@@ -78,8 +78,10 @@ std::string exportLine(TMAINWORLD& world, const char* shortNumber)
         world.stars[i].SDESC(desc[i]);
     const char counts[] = {countDigit(world.popMultiplier), countDigit(world.belts), countDigit(world.gasGiants), '\0'};
 
+    // The allegiance fills its two columns, so that a short or blank code
+    // reads back from them as written.
     std::string line(128 + std::char_traits<char>::length(shortNumber) + tradeCodes.size(), '\0');
-    const int n = std::snprintf(line.data(), line.size(), "%-14.14s%s %s %s %-16s %c%s %.2s %s %s %s\n", name.c_str(),
+    const int n = std::snprintf(line.data(), line.size(), "%-14.14s%s %s %s %-16s %c%s %-2.2s %s %s %s\n", name.c_str(),
                                 shortNumber, profile.c_str(), bases.c_str(), tradeCodes.c_str(), world.zone, counts,
                                 world.allegiance, desc[0], desc[1], desc[2]);
     line.resize(std::min(static_cast<std::size_t>(std::max(n, 0)), line.size() - 1));

@@ -425,6 +425,33 @@ TEST(SectorImport, OlderFormatControlCharactersReadAsBlanks)
     EXPECT_TRUE(text.starts_with("Two Lines")) << text;
 }
 
+TEST(SectorImport, ShortAndBlankAllegiancesComeBackFromTheirColumns)
+{
+    useIni();
+    stelvane_test::MessageRecorder messages;
+    const char* const codes[] = {"Im", "X", " X", "", " "};
+    {
+        TIMPERIUM u;
+        for (int32_t x = 0; x < 5; ++x) {
+            TSYSTEM* s = u.GENERATE(x, 0, 0);
+            std::snprintf(s->mainWorld.allegiance, sizeof s->mainWorld.allegiance, "%s", codes[x]);
+            ASSERT_EQ(u.SAVETODISK(s), 0);
+            u.DELETE(s);
+        }
+        ASSERT_EQ(u.EXPORT(home("codes.txt").c_str(), 0, 0, 0), 0);
+    }
+    TIMPERIUM again;
+    ASSERT_EQ(again.IMPORT(home("codes.txt").c_str(), 0, 0, 0, nullptr), 0);
+    for (int32_t x = 0; x < 5; ++x) {
+        TSYSTEM* s = again.GENERATE(x, 0, 0);
+        const std::string expected = x == 4 ? "" : codes[x];  // a lone blank is no code
+        EXPECT_EQ(std::string(s->mainWorld.allegiance), expected) << x;
+        again.DELETE(s);
+    }
+    ASSERT_EQ(again.EXPORT(home("again.txt").c_str(), 0, 0, 0), 0);
+    EXPECT_EQ(readText(home("again.txt")), readText(home("codes.txt")));
+}
+
 TEST(SectorImport, ShortOlderFormatFileChangesNothing)
 {
     useIni();
