@@ -1,6 +1,6 @@
 #include "bodytoids.h"
 
-#include "text_line.h"
+#include "world_body_line.h"
 
 #include <cstdio>
 #include <string>
@@ -122,14 +122,7 @@ double TBODYTOIDS::GENERATEDENSITY(TRAND& dice) { return kDensity[dice.D(3) - 3]
 char* TBODYTOIDS::SONELINE(char* buffer)
 {
     static char own[XRG_BODY_TEXT];
-    char* out = buffer ? buffer : own;
-    {
-        xrg::TextLine line(out, XRG_BODY_TEXT);
-        line.left(SNAME(), 14).ch(' ').text(world.upp.SUPP()).ch(' ').text(world.SBASES()).ch(' ');
-        line.text(world.upp.STRADECODES()).ch(' ').ch(world.zone).ch(' ').number(0).number(0);
-        line.number(world.popMultiplier);
-    }
-    return out;
+    return xrg::worldBodyLine(SNAME(), world, buffer, own);
 }
 
 char* TBODYTOIDS::SMAXDIAM(char* buffer) const

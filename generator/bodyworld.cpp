@@ -3,7 +3,7 @@
 #include "bodystar.h"
 #include "bodyworld_profile.h"
 #include "bodyworld_text.h"
-#include "text_line.h"
+#include "world_body_line.h"
 #include "trand.h"
 
 namespace {
@@ -117,12 +117,5 @@ const char* TBODYWORLD::SPOPNAME()
 char* TBODYWORLD::SONELINE(char* buffer)
 {
     static char own[XRG_BODY_TEXT];
-    char* out = buffer ? buffer : own;
-    {
-        xrg::TextLine line(out, XRG_BODY_TEXT);
-        line.left(SNAME(), 14).ch(' ').text(world.upp.SUPP()).ch(' ').text(world.SBASES()).ch(' ');
-        line.text(world.upp.STRADECODES()).ch(' ').ch(world.zone).ch(' ').number(0).number(0);
-        line.number(world.popMultiplier);
-    }
-    return out;
+    return xrg::worldBodyLine(SNAME(), world, buffer, own);
 }
