@@ -51,8 +51,16 @@ void BM_MapMoveStep(benchmark::State& state)
     state.counters["cells"] = double((2 * map.radiusX() + 1) * (2 * map.radiusY() + 1));
     state.counters["systems"] = double(systems);
 }
-BENCHMARK_TEMPLATE(BM_MapMoveStep, TIMPERIUM)->Arg(WHOLE_STEP)->Arg(MOVE_ONLY)->Arg(PAINT_ONLY)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_MapMoveStep, TSYSGEN)->Arg(WHOLE_STEP)->Arg(MOVE_ONLY)->Arg(PAINT_ONLY)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapMoveStep, TIMPERIUM)
+    ->Arg(WHOLE_STEP)
+    ->Arg(MOVE_ONLY)
+    ->Arg(PAINT_ONLY)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapMoveStep, TSYSGEN)
+    ->Arg(WHOLE_STEP)
+    ->Arg(MOVE_ONLY)
+    ->Arg(PAINT_ONLY)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

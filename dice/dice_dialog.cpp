@@ -44,8 +44,10 @@ platform::ui::DialogTemplate diceTemplate()
 }  // namespace
 
 CDiceDlg::CDiceDlg(dice::DiceRoller::Draw draw)
-    : Dialog(nullptr, diceTemplate(), platform::ui::programResources("steldice")), roller_(std::move(draw)),
-      total_(roller_.total()), message_(roller_.message())
+    : Dialog(nullptr, diceTemplate(), platform::ui::programResources("steldice")),
+      roller_(std::move(draw)),
+      total_(roller_.total()),
+      message_(roller_.message())
 {
     for (std::size_t i = 0; i < icons_.size(); ++i)
         icons_[i] = resources().bitmap(dice::kAppIcon + static_cast<int>(i));

@@ -55,8 +55,9 @@ void DiceRoller::RollDice()
     total_ = std::to_string(sum);
     for (int k = 0; k < kSlots; ++k) {
         const int f = faces_[static_cast<std::size_t>(k)];
-        icons_[static_cast<std::size_t>(k)] =
-            f < 0 ? kBlankDieIcon : k == count_ ? kFirstHalfDieIcon + f : kFirstDieIcon + f;
+        icons_[static_cast<std::size_t>(k)] = f < 0         ? kBlankDieIcon
+                                              : k == count_ ? kFirstHalfDieIcon + f
+                                                            : kFirstDieIcon + f;
     }
     if (sixes >= 2)
         message_ = kSpectacularFailure;

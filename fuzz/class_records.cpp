@@ -29,7 +29,10 @@ bool readFrom(TOBJECT& object, std::string_view bytes)
 }
 
 void checkTexts(TDIGIT& d) { check(terminated(d.SVAL(), 64), "a digit's text ends"); }
-void checkTexts(TUPP& u) { check(terminated(u.SUPP(), 64) && terminated(u.STRADECODES(), TUPP::TRADECODES_SIZE), "a profile's texts end"); }
+void checkTexts(TUPP& u)
+{
+    check(terminated(u.SUPP(), 64) && terminated(u.STRADECODES(), TUPP::TRADECODES_SIZE), "a profile's texts end");
+}
 void checkTexts(TSTAR& s)
 {
     char line[XRG_STAR_DESC];

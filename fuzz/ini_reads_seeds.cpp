@@ -15,7 +15,8 @@ std::vector<std::string> stelvane_fuzz::validSeeds()
     using Entry = std::pair<const char*, const char*>;
     const std::vector<std::vector<std::pair<const char*, Entry>>> files = {
         {{"UwpSiz", {"ShortName", "Size"}}, {"UwpSiz", {"Empty", ""}}, {"UPP", {"Name", "Profile"}}},
-        {{"HT General", {"Link1", "<a href=\\\"{{file}}\\\">"}}, {"HT General", {"Link2", "{{text}}</a>\\n"}},
+        {{"HT General", {"Link1", "<a href=\\\"{{file}}\\\">"}},
+         {"HT General", {"Link2", "{{text}}</a>\\n"}},
          {"HT General", {"Link3", "\\t\\r\\b"}}},
         {{"Sysgen", {"SaveDir", "/tmp/sectors"}}, {"Imperium", {"SaveDir", "."}}, {"sysgen", {"SAVEDIR", "again"}}},
         {{"Goods", {"Type1", "Ores"}}, {"Goods", {"Type2", "Grain"}}, {"Star", {"Desc", longText.c_str()}}},

@@ -102,8 +102,7 @@ std::vector<Item> readAll(int file, std::string_view in)
         default: {
             const bool ok = xrg::record::readLong(file, item.number);
             const auto v = little(in, at, 4);
-            check(ok == v.has_value() && (!ok || item.number == static_cast<int32_t>(*v)),
-                  "a long is little-endian");
+            check(ok == v.has_value() && (!ok || item.number == static_cast<int32_t>(*v)), "a long is little-endian");
             if (!ok)
                 return items;
             at += 4;
@@ -118,20 +117,15 @@ void writeAll(int file, const std::vector<Item>& items)
     for (const Item& item : items) {
         bool ok = xrg::record::writeShort(file, item.kind);
         switch (item.kind & 3) {
-        case 0:
-            ok = ok && xrg::record::writeString(file, item.text ? item.text->c_str() : nullptr);
-            break;
-        case 1:
-            ok = ok && TOBJECT::WRITEENUM(file, item.number) == 1;
-            break;
+        case 0: ok = ok && xrg::record::writeString(file, item.text ? item.text->c_str() : nullptr); break;
+        case 1: ok = ok && TOBJECT::WRITEENUM(file, item.number) == 1; break;
         case 2: {
             Probe probe;
             probe.type = static_cast<int16_t>(item.number);
             ok = ok && probe.WRITE(file) == 1;
             break;
         }
-        default:
-            ok = ok && xrg::record::writeLong(file, item.number);
+        default: ok = ok && xrg::record::writeLong(file, item.number);
         }
         check(ok, "a write to a memory file moves every byte");
     }

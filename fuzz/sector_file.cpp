@@ -66,9 +66,11 @@ struct Layout {
     int32_t cells, dataStart, namesSize;
 
     explicit Layout(const std::string& b, const TUNIVERSE& u)
-        : bytes(b), cells(u.sectorW * u.sectorH * u.sectorD), dataStart(kHeader ? 36 + 4 * cells : 4 * cells + 4),
-          namesSize(TSECRECORD::NAME_SLOT * (1 + (u.sectorW / u.subsectorW) * (u.sectorH / u.subsectorH) *
-                                                     (u.sectorD / u.subsectorD)))
+        : bytes(b),
+          cells(u.sectorW * u.sectorH * u.sectorD),
+          dataStart(kHeader ? 36 + 4 * cells : 4 * cells + 4),
+          namesSize(TSECRECORD::NAME_SLOT *
+                    (1 + (u.sectorW / u.subsectorW) * (u.sectorH / u.subsectorH) * (u.sectorD / u.subsectorD)))
     {
     }
     int64_t size() const { return int64_t(bytes.size()); }
@@ -171,8 +173,7 @@ std::vector<int16_t> walk(TUNIVERSE& u, bool threeD, const Layout& file)
             for (int32_t z = 0; z < u.sectorD; z += u.subsectorD) {
                 const auto want = own ? file.name(1 + u.SUBOFF(x, y, z)) : none;
                 check(same(record->SSUBNAME(x, y, z), want), "a subsector's name is its stored slot");
-                check(stelvane_fuzz::terminated(u.SSUBNAME(x, y, z), TSECRECORD::NAME_SLOT),
-                      "a subsector's name ends");
+                check(stelvane_fuzz::terminated(u.SSUBNAME(x, y, z), TSECRECORD::NAME_SLOT), "a subsector's name ends");
             }
     return exists;
 }
@@ -193,8 +194,9 @@ std::unique_ptr<TSYSTEM> settled(TUNIVERSE& u, TSYSTEM& system)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     stelvane_fuzz::useScratchHome();
-    stelvane_fuzz::writeHomeFile("XRG.INI", "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
-                                            "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
+    stelvane_fuzz::writeHomeFile("XRG.INI",
+                                 "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
+                                 "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
     fs::create_directories(sectorPath().parent_path());
     return 0;
 }

@@ -98,7 +98,8 @@ std::string assembled(bool threeD, bool headed)
     for (int32_t s : slots)
         table += longBytes(s);
     if (headed)
-        return longBytes(0) + longBytes(start) + longBytes(1) + longBytes(namesAt) + std::string(20, '\0') + table + data;
+        return longBytes(0) + longBytes(start) + longBytes(1) + longBytes(namesAt) + std::string(20, '\0') + table +
+               data;
     return table + longBytes(namesAt) + data;
 }
 
@@ -106,8 +107,9 @@ std::string assembled(bool threeD, bool headed)
 
 std::vector<std::string> stelvane_fuzz::validSeeds()
 {
-    stelvane_fuzz::writeHomeFile("XRG.INI", "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
-                                            "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
+    stelvane_fuzz::writeHomeFile("XRG.INI",
+                                 "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
+                                 "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
     fs::create_directories(sectorPath().parent_path());
     std::vector<std::string> seeds;
     for (int model = 0; model < 2; ++model) {

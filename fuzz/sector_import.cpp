@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     stelvane_fuzz::useScratchHome();
     platform::setMessageSink([](std::string_view, platform::MessageButtons) { return platform::MessageAnswer::Ok; });
-    stelvane_fuzz::writeHomeFile("XRG.INI", "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
-                                            "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
+    stelvane_fuzz::writeHomeFile("XRG.INI",
+                                 "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n"
+                                 "[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
     return 0;
 }
 
@@ -90,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     Sector s{0, 0, 0, 0, 0, 0};
     if (!threeD && file.substr(0, 32).find(std::string_view("\0\0", 2)) != std::string_view::npos) {
         const auto shortAt = [&](std::size_t at) {
-            return static_cast<int16_t>(static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8);
+            return static_cast<int16_t>(static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1])
+                                                                                   << 8);
         };
         s.sx = shortAt(file.size() - 4);
         s.sy = -shortAt(file.size() - 2);

@@ -18,7 +18,10 @@
 
 namespace {
 
-std::string scratch(const char* name) { return (std::filesystem::path(stelvane_fuzz::useScratchHome()) / name).string(); }
+std::string scratch(const char* name)
+{
+    return (std::filesystem::path(stelvane_fuzz::useScratchHome()) / name).string();
+}
 
 std::string exported(TUNIVERSE& u)
 {

@@ -3,7 +3,6 @@
 #include "bodyworld.h"
 #include "text_line.h"
 
-
 namespace {
 
 constexpr double kAuPerKm = 6.684491978609626e-09;

@@ -111,12 +111,18 @@ int16_t TBODYSTAR::TYPEFROMSTRING(const char* text)
         ++p;
     int code;
     switch (*p) {
-    case 'B': case 'b': code = 0; break;
-    case 'A': case 'a': code = 10; break;
-    case 'F': case 'f': code = 20; break;
-    case 'G': case 'g': code = 30; break;
-    case 'K': case 'k': code = 40; break;
-    case 'M': case 'm': code = 50; break;
+    case 'B':
+    case 'b': code = 0; break;
+    case 'A':
+    case 'a': code = 10; break;
+    case 'F':
+    case 'f': code = 20; break;
+    case 'G':
+    case 'g': code = 30; break;
+    case 'K':
+    case 'k': code = 40; break;
+    case 'M':
+    case 'm': code = 50; break;
     default: code = 60; break;
     }
     if (*p)
@@ -132,10 +138,7 @@ double TBODYSTAR::ORBITFACTOR(double orbitNumber)
     return std::pow(10.0, (orbitNumber - 20.977937695521) * -0.1393075671823264);
 }
 
-double TBODYSTAR::ORBITFROMFACTOR(double factor)
-{
-    return -(std::log10(factor) * 7.1783609478385 - 20.977937695521);
-}
+double TBODYSTAR::ORBITFROMFACTOR(double factor) { return -(std::log10(factor) * 7.1783609478385 - 20.977937695521); }
 
 double TBODYSTAR::TEMPERATUREAT(double orbitNumber, double albedo, double greenhouse)
 {
@@ -208,7 +211,12 @@ char* TBODYSTAR::SONELINE(char* buffer)
     static char own[XRG_BODY_TEXT];
     char* out = buffer ? buffer : own;
     char sizeText[4];
-    xrg::TextLine(out, XRG_BODY_TEXT).left(SNAME(), 14).ch(' ').ch(CTYPE()).number(spectral % 10).ch(' ').text(
-        SCLASS(sizeText));
+    xrg::TextLine(out, XRG_BODY_TEXT)
+        .left(SNAME(), 14)
+        .ch(' ')
+        .ch(CTYPE())
+        .number(spectral % 10)
+        .ch(' ')
+        .text(SCLASS(sizeText));
     return out;
 }

@@ -50,8 +50,13 @@ void TBODYSTAR::GENERATE(TRAND& dice, TMAINWORLD& mainWorld, int16_t index)
     } else {
         if (orbit < 1.0)
             return;
-        const int limit = orbit < 2.0 ? 1 : orbit < 4.0 ? 2 : orbit < 6.0 ? 3 : orbit < 8.0 ? 4
-                        : orbit < 10.0 ? 5 : orbit < 12.0 ? 6 : 7;
+        const int limit = orbit < 2.0    ? 1
+                          : orbit < 4.0  ? 2
+                          : orbit < 6.0  ? 3
+                          : orbit < 8.0  ? 4
+                          : orbit < 10.0 ? 5
+                          : orbit < 12.0 ? 6
+                                         : 7;
         for (int i = 0; i < kSlots; ++i)
             slots[i] = i >= limit ? BODY_EMPTY : BODY_FREE;
     }

@@ -20,10 +20,7 @@ xrg::world::Profile xrg::world::profileOf(const TMAINWORLD& world)
             upp.pop.value, upp.gov.value, upp.law.value, upp.tec.value};
 }
 
-TBODYWORLD::TBODYWORLD(TSYSTEM* owner) : TBODY(owner)
-{
-    kind = BODY_WORLD;
-}
+TBODYWORLD::TBODYWORLD(TSYSTEM* owner) : TBODY(owner) { kind = BODY_WORLD; }
 
 void TBODYWORLD::INIT() {}
 
@@ -109,10 +106,7 @@ char* TBODYWORLD::SNAME()
     return world.name;
 }
 
-const char* TBODYWORLD::SPOPNAME()
-{
-    return world.SPOPNAME();
-}
+const char* TBODYWORLD::SPOPNAME() { return world.SPOPNAME(); }
 
 char* TBODYWORLD::SONELINE(char* buffer)
 {

@@ -39,14 +39,10 @@ constexpr double kPressure[6][11] = {
 // Absorption in thousandths by atmosphere group (0-3, 4-10, 11-13 and 15,
 // 14), each outside and inside the habitable zone, and hydrographics.
 constexpr int16_t kAbsorption[8][11] = {
-    {800, 744, 736, 752, 738, 753, 767, 782, 796, 810, 818},
-    {900, 829, 803, 811, 782, 789, 795, 802, 808, 814, 818},
-    {800, 811, 789, 799, 774, 747, 718, 687, 654, 619, 619},
-    {900, 900, 860, 860, 820, 780, 740, 700, 660, 620, 619},
-    {800, 811, 807, 817, 813, 809, 805, 800, 794, 787, 773},
-    {900, 900, 882, 883, 866, 850, 836, 821, 807, 793, 773},
-    {680, 646, 635, 644, 625, 599, 570, 537, 500, 500, 500},
-    {740, 697, 672, 676, 648, 613, 577, 539, 500, 500, 500},
+    {800, 744, 736, 752, 738, 753, 767, 782, 796, 810, 818}, {900, 829, 803, 811, 782, 789, 795, 802, 808, 814, 818},
+    {800, 811, 789, 799, 774, 747, 718, 687, 654, 619, 619}, {900, 900, 860, 860, 820, 780, 740, 700, 660, 620, 619},
+    {800, 811, 807, 817, 813, 809, 805, 800, 794, 787, 773}, {900, 900, 882, 883, 866, 850, 836, 821, 807, 793, 773},
+    {680, 646, 635, 644, 625, 599, 570, 537, 500, 500, 500}, {740, 697, 672, 676, 648, 613, 577, 539, 500, 500, 500},
 };
 
 // Taints of atmospheres 2, 4, 7 and 9 by 2D.
@@ -110,10 +106,7 @@ constexpr ResourceRow kLawResources[3] = {
 };
 
 // A 2D result as the index of an eleven-column table.
-std::size_t twoDiceColumn(int16_t roll)
-{
-    return static_cast<std::size_t>(std::clamp<int16_t>(roll, 2, 12) - 2);
-}
+std::size_t twoDiceColumn(int16_t roll) { return static_cast<std::size_t>(std::clamp<int16_t>(roll, 2, 12) - 2); }
 
 std::size_t absorptionRow(int16_t atmosphere, char zone)
 {
@@ -125,11 +118,15 @@ std::size_t absorptionRow(int16_t atmosphere, char zone)
 double greenhouseFactor(TRAND& dice, int16_t atmosphere)
 {
     switch (atmosphere) {
-    case 4: case 5: return 1.05;
-    case 6: case 7: return 1.1;
-    case 8: case 9: return 1.15;
+    case 4:
+    case 5: return 1.05;
+    case 6:
+    case 7: return 1.1;
+    case 8:
+    case 9: return 1.15;
     case 10: return ((dice.D(2) - 2) / 2 + 12) * 0.1;
-    case 11: case 12: return (dice.D(2) + 10) * 0.1;
+    case 11:
+    case 12: return (dice.D(2) + 10) * 0.1;
     case 13: return 1.15;
     case 14: return 1.1;
     default: return 1.0;
@@ -142,10 +139,7 @@ void addRow(int16_t (&counts)[XRG_RESOURCE_KINDS], const ResourceRow& row)
         counts[k] = static_cast<int16_t>(counts[k] + row[k]);
 }
 
-int16_t atLeastZero(int v)
-{
-    return static_cast<int16_t>(std::max(v, 0));
-}
+int16_t atLeastZero(int v) { return static_cast<int16_t>(std::max(v, 0)); }
 
 }  // namespace
 
@@ -185,7 +179,9 @@ void TBODYWORLD::GENERATESIZEDETAILS(TRAND& dice)
         case 2: dayLength = -(dice.D(1) * 10); break;
         case 3: dayLength = dice.D(1) * 20; break;
         case 4: dayLength = dice.D(1) * 10; break;
-        case 6: case 7: case 8: dayLength = ORBITALPERIOD(); break;
+        case 6:
+        case 7:
+        case 8: dayLength = ORBITALPERIOD(); break;
         case 10: dayLength = dice.D(1) * 10; break;
         case 11: dayLength = dice.D(1) * 50; break;
         case 12: dayLength = -(dice.D(1) * 50); break;
@@ -216,10 +212,14 @@ void TBODYWORLD::GENERATEATMOSDETAILS(TRAND& dice, char zone)
     const auto p = profileOf(world);
     temperature = 0.0;
     switch (p.atmosphere) {
-    case 0: case 1: atmosphereType = 0; break;
-    case 2: case 3: atmosphereType = 1; break;
-    case 6: case 7: atmosphereType = 3; break;
-    case 8: case 9: atmosphereType = 4; break;
+    case 0:
+    case 1: atmosphereType = 0; break;
+    case 2:
+    case 3: atmosphereType = 1; break;
+    case 6:
+    case 7: atmosphereType = 3; break;
+    case 8:
+    case 9: atmosphereType = 4; break;
     default: atmosphereType = 2; break;
     }
     GENERATETAINT(dice);
@@ -251,9 +251,10 @@ void TBODYWORLD::GENERATEATMOSDETAILS(TRAND& dice, char zone)
 void TBODYWORLD::GENERATETAINT(TRAND& dice)
 {
     switch (const int16_t atmosphere = profileOf(world).atmosphere) {
-    case 2: case 4: case 7: case 9:
-        atmosphereTaint = kTaint[twoDiceColumn(dice.D(2))];
-        break;
+    case 2:
+    case 4:
+    case 7:
+    case 9: atmosphereTaint = kTaint[twoDiceColumn(dice.D(2))]; break;
     case 10:
     case 12: {
         const TypeAndTaint& row = (atmosphere == 10 ? kExotic : kInsidious)[twoDiceColumn(dice.D(2))];
@@ -268,9 +269,7 @@ void TBODYWORLD::GENERATETAINT(TRAND& dice)
         temperature = row.temperature;
         break;
     }
-    default:
-        atmosphereTaint = 0;
-        break;
+    default: atmosphereTaint = 0; break;
     }
 }
 
@@ -308,9 +307,13 @@ void TBODYWORLD::GENERATEHYDRODETAILS(TRAND& dice)
     GENERATEMASSES(dice);
 
     switch (p.atmosphere) {
-    case 2: case 4: case 7: case 9: hydroTaint = dice.D(1) < 5 ? 1 : 0; break;
+    case 2:
+    case 4:
+    case 7:
+    case 9: hydroTaint = dice.D(1) < 5 ? 1 : 0; break;
     case 10: hydroTaint = dice.D(2) < 10 ? 2 : 1; break;
-    case 11: case 12: hydroTaint = 2; break;
+    case 11:
+    case 12: hydroTaint = 2; break;
     default: hydroTaint = 0; break;
     }
 
@@ -392,7 +395,10 @@ void TBODYWORLD::GENERATERESOURCES(TRAND& dice)
     else if (nativeLife == 'N')
         addRow(resources, kNoNativeLife);
     if (p.government >= 0)
-        addRow(resources, kGovernmentResources[p.government <= 1 ? 0 : p.government <= 6 ? 1 : p.government == 7 ? 2 : 3]);
+        addRow(resources, kGovernmentResources[p.government <= 1   ? 0
+                                               : p.government <= 6 ? 1
+                                               : p.government == 7 ? 2
+                                                                   : 3]);
     if (p.law >= 3 && p.law <= 6)
         addRow(resources, kLawResources[0]);
     else if (p.law >= 0 && p.law <= 9)

@@ -15,29 +15,13 @@ const char* const kCore[] = {
 };
 
 const char* const kAtmosType[] = {
-    "Trace",
-    "Very Thin",
-    "Thin",
-    "Standard",
-    "Dense",
-    "Very Dense",
+    "Trace", "Very Thin", "Thin", "Standard", "Dense", "Very Dense",
 };
 
 const char* const kAtmosTaint[] = {
-    "None",
-    "Disease",
-    "Gas Mix",
-    "High Oxygen",
-    "Pollutants",
-    "Sulpher Compounds",
-    "Low Oxygen",
-    "Irritant",
-    "Exotic",
-    "Occasional Corrosive",
-    "Corrosive",
-    "Radiation",
-    "Temperature",
-    "Pressure",
+    "None",        "Disease",  "Gas Mix", "High Oxygen",          "Pollutants", "Sulpher Compounds",
+    "Low Oxygen",  "Irritant", "Exotic",  "Occasional Corrosive", "Corrosive",  "Radiation",
+    "Temperature", "Pressure",
 };
 
 const char* const kHydroTaint[] = {
@@ -47,22 +31,8 @@ const char* const kHydroTaint[] = {
 };
 
 const char* const kResources[] = {
-    "Agricultural",
-    "Ores",
-    "Radioactives",
-    "Crystals",
-    "Compounds",
-    "Agroproducts",
-    "Metals",
-    "Non-Metals",
-    "Parts",
-    "Durables",
-    "Consumables",
-    "Weapons",
-    "Recordings",
-    "Artforms",
-    "Software",
-    "Documents",
+    "Agricultural", "Ores",     "Radioactives", "Crystals", "Compounds",  "Agroproducts", "Metals",   "Non-Metals",
+    "Parts",        "Durables", "Consumables",  "Weapons",  "Recordings", "Artforms",     "Software", "Documents",
 };
 
 }  // namespace
@@ -73,10 +43,7 @@ const char* TBODYWORLD::SATTAINT(int16_t value) { return textOf(kAtmosTaint, val
 const char* TBODYWORLD::SHYTAINT(int16_t value) { return textOf(kHydroTaint, value, "Bad THydroTaint value!"); }
 const char* TBODYWORLD::SRESOURCES(int16_t value) { return textOf(kResources, value, "Bad TResources value!"); }
 
-char* TBODYWORLD::STEMP(char* buffer)
-{
-    return TBODY::STEMP(temperature, buffer);
-}
+char* TBODYWORLD::STEMP(char* buffer) { return TBODY::STEMP(temperature, buffer); }
 
 char* TBODYWORLD::SWATERPC(int16_t percent, char* buffer)
 {

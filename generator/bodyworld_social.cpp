@@ -18,15 +18,9 @@ int16_t band(int value, int a, int b, int c)
 }
 
 // lo below lo, else at most hi (lo wins when the bounds cross).
-int16_t bound(int value, int lo, int hi)
-{
-    return static_cast<int16_t>(value < lo ? lo : std::min(value, hi));
-}
+int16_t bound(int value, int lo, int hi) { return static_cast<int16_t>(value < lo ? lo : std::min(value, hi)); }
 
-int16_t clamp15(int value)
-{
-    return static_cast<int16_t>(std::clamp(value, 0, 15));
-}
+int16_t clamp15(int value) { return static_cast<int16_t>(std::clamp(value, 0, 15)); }
 
 }  // namespace
 
@@ -144,15 +138,23 @@ void TBODYWORLD::GENERATEREPRESENTATION(TRAND& dice)
     int16_t first = 0;
     switch (p.government) {
     case 2: first = 1; break;
-    case 3: case 12: case 15: first = dice.D(1) <= 4 ? 2 : 4; break;
-    case 8: case 9: first = 4; break;
-    case 10: case 11: first = dice.D(1) > 5 ? 2 : 3; break;
-    case 13: case 14:
+    case 3:
+    case 12:
+    case 15: first = dice.D(1) <= 4 ? 2 : 4; break;
+    case 8:
+    case 9: first = 4; break;
+    case 10:
+    case 11: first = dice.D(1) > 5 ? 2 : 3; break;
+    case 13:
+    case 14:
         do
             first = GENERATEGOVORG(dice);
         while (first == 1);
         break;
-    case 1: case 4: case 5: case 6: first = GENERATEGOVORG(dice); break;
+    case 1:
+    case 4:
+    case 5:
+    case 6: first = GENERATEGOVORG(dice); break;
     default: break;
     }
     govOrgs[0] = first;
@@ -160,7 +162,8 @@ void TBODYWORLD::GENERATEREPRESENTATION(TRAND& dice)
         return;
 
     switch (dice.D(1)) {
-    case 1: case 2: {
+    case 1:
+    case 2: {
         const int16_t roll = dice.D(1);
         const int16_t masks[3][3] = {{1, 2, 4}, {2, 1, 4}, {4, 1, 2}};
         std::copy(std::begin(masks[(roll - 1) / 2]), std::end(masks[(roll - 1) / 2]), govBranches);
@@ -168,16 +171,15 @@ void TBODYWORLD::GENERATEREPRESENTATION(TRAND& dice)
         govOrgs[2] = GENERATEGOVORG(dice);
         break;
     }
-    case 3: case 4: {
+    case 3:
+    case 4: {
         const int16_t roll = dice.D(1);
         govBranches[0] = roll <= 2 ? 5 : roll == 6 ? 6 : 3;
         govBranches[1] = roll <= 2 ? 2 : roll == 6 ? 1 : 4;
         govOrgs[1] = GENERATEGOVORG(dice);
         break;
     }
-    default:
-        govBranches[0] = 7;
-        break;
+    default: govBranches[0] = 7; break;
     }
 }
 
@@ -247,7 +249,12 @@ void TBODYWORLD::GENERATETECHDETAILS(TRAND& dice, char)
     const int port = p.port == 'A' || p.port == 'B' ? 1 : 0;
     const int reach = interstellarExtent == 0 ? 1 : interstellarExtent == 3 ? -1 : 0;
     techSpace = bound(M() + std::min(E, K) + port + reach, E - 3, std::max(E, 0));
-    const int a = (aggrAttitude == 0 ? 1 : aggrAttitude == 3 ? -2 : 0) + (aggrAction == 0 ? 1 : aggrAction == 3 ? -1 : 0);
+    const int a = (aggrAttitude == 0   ? 1
+                   : aggrAttitude == 3 ? -2
+                                       : 0) +
+                  (aggrAction == 0   ? 1
+                   : aggrAction == 3 ? -1
+                                     : 0);
     techPersonalMilitary = bound(M() + E + a, 0, std::max(E, 0));
     techHeavyMilitary = bound(M() + N + a, 0, std::max(E, 0));
     techNovelty = static_cast<int16_t>(std::max<int>(M(), 0));

@@ -12,59 +12,31 @@ using xrg::world::textOf;
 namespace {
 
 const char* const kProgAtt[] = {
-    "None",
-    "Radical",
-    "Progressive",
-    "Conservative",
-    "Reactionary",
+    "None", "Radical", "Progressive", "Conservative", "Reactionary",
 };
 
 const char* const kProgAct[] = {
-    "None",
-    "Enterprising",
-    "Advancing",
-    "Indifferent",
-    "Stagnant",
+    "None", "Enterprising", "Advancing", "Indifferent", "Stagnant",
 };
 
 const char* const kAggrAtt[] = {
-    "None",
-    "Expansionistic",
-    "Competitive",
-    "Unaggressive",
-    "Passive",
+    "None", "Expansionistic", "Competitive", "Unaggressive", "Passive",
 };
 
 const char* const kAggrAct[] = {
-    "None",
-    "Militant",
-    "Neutral",
-    "Peaceable",
-    "Conciliatory",
+    "None", "Militant", "Neutral", "Peaceable", "Conciliatory",
 };
 
 const char* const kGlobExt[] = {
-    "None",
-    "Monolithic",
-    "Harmonious",
-    "Discordant",
-    "Fragmented",
+    "None", "Monolithic", "Harmonious", "Discordant", "Fragmented",
 };
 
 const char* const kIntrExt[] = {
-    "None",
-    "Xenophilic",
-    "Friendly",
-    "Aloof",
-    "Xenophobic",
+    "None", "Xenophilic", "Friendly", "Aloof", "Xenophobic",
 };
 
 const char* const kGovOrg[] = {
-    "None",
-    "Demos",
-    "Elite Council",
-    "Ruler",
-    "Several Councils",
+    "None", "Demos", "Elite Council", "Ruler", "Several Councils",
 };
 
 const char* const kGodView[] = {
@@ -186,7 +158,10 @@ const char* TBODYWORLD::SGLOBEXT(int16_t value) { return textOf(kGlobExt, value,
 const char* TBODYWORLD::SINTREXT(int16_t value) { return textOf(kIntrExt, value, "Bad TIntrExt value!"); }
 const char* TBODYWORLD::SGOVORG(int16_t value) { return textOf(kGovOrg, value, "Bad TGovOrg value!"); }
 const char* TBODYWORLD::SGODVIEW(int16_t value) { return textOf(kGodView, value, "Bad TGodView value!"); }
-const char* TBODYWORLD::SSPIRITUALAIM(int16_t value) { return textOf(kSpiritualAim, value, "Bad TSpiritualAim value!"); }
+const char* TBODYWORLD::SSPIRITUALAIM(int16_t value)
+{
+    return textOf(kSpiritualAim, value, "Bad TSpiritualAim value!");
+}
 const char* TBODYWORLD::SDEVOTIONREQUIRED(int16_t value)
 {
     return textOf(kDevotionRequired, value, "Bad TDevotionRequired value!");

@@ -18,8 +18,7 @@ void check(bool condition, const char* text, CheckPlace where = {});
 // The text of `value` in `texts`; for any other value the check `failure`
 // fails and the text is empty.
 template <std::size_t N>
-const char* textOf(const char* const (&texts)[N], int value, const char* failure,
-                   CheckPlace where = {})
+const char* textOf(const char* const (&texts)[N], int value, const char* failure, CheckPlace where = {})
 {
     const bool known = value >= 0 && static_cast<std::size_t>(value) < N;
     check(known, failure, where);

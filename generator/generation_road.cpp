@@ -30,7 +30,10 @@ TSYSTEM* newSystem(TUNIVERSE* universe, int32_t x, int32_t y, int32_t z)
 }
 
 // A moved place of the allegiance roll, kept inside the coordinates.
-int32_t moved(int32_t v, int offset) { return xrg::offsetPlace(v, offset).value_or(offset < 0 ? INT32_MIN : INT32_MAX); }
+int32_t moved(int32_t v, int offset)
+{
+    return xrg::offsetPlace(v, offset).value_or(offset < 0 ? INT32_MIN : INT32_MAX);
+}
 
 }  // namespace
 

@@ -53,16 +53,26 @@ void appendIcon(std::string& icons, const char* key)
 
 }  // namespace
 
-TMAINWORLD::TMAINWORLD() : name(nullptr), bases(0), s0(0), s1(0), s2(0), gasGiants(0), belts(0), popMultiplier(0),
-                           zone('G'), allegiance{}
+TMAINWORLD::TMAINWORLD()
+    : name(nullptr), bases(0), s0(0), s1(0), s2(0), gasGiants(0), belts(0), popMultiplier(0), zone('G'), allegiance{}
 {
     INIT();
 }
 
 TMAINWORLD::TMAINWORLD(const TMAINWORLD& other)
-    : TOBJECT(other), name(xrg::record::heapCopy(other.name)), bases(other.bases), s0(other.s0), s1(other.s1),
-      s2(other.s2), upp(other.upp), language(other.language), gasGiants(other.gasGiants), belts(other.belts),
-      popMultiplier(other.popMultiplier), zone(other.zone), stars{other.stars[0], other.stars[1], other.stars[2]}
+    : TOBJECT(other),
+      name(xrg::record::heapCopy(other.name)),
+      bases(other.bases),
+      s0(other.s0),
+      s1(other.s1),
+      s2(other.s2),
+      upp(other.upp),
+      language(other.language),
+      gasGiants(other.gasGiants),
+      belts(other.belts),
+      popMultiplier(other.popMultiplier),
+      zone(other.zone),
+      stars{other.stars[0], other.stars[1], other.stars[2]}
 {
     std::memcpy(allegiance, other.allegiance, sizeof allegiance);
     rebindLanguage(other);

@@ -32,17 +32,17 @@ inline constexpr std::size_t XRG_POPNAME_MAX = 62;
 // interface.
 class XRGAPI TMAINWORLD : public TOBJECT {
 public:
-    char* name;             // heap text, null until made or set
-    int32_t bases;          // BASE_... flags
-    int32_t s0, s1, s2;     // system, subsector and sector seeds of its place
+    char* name;          // heap text, null until made or set
+    int32_t bases;       // BASE_... flags
+    int32_t s0, s1, s2;  // system, subsector and sector seeds of its place
     TUPP upp;
     TLANGUAGE language;
     int16_t gasGiants;
     int16_t belts;
     int16_t popMultiplier;
-    char zone;              // 'G', 'A' or 'R'
-    TSTAR stars[3];         // the primary first
-    char allegiance[3];     // two letters and a NUL, "--", or empty
+    char zone;           // 'G', 'A' or 'R'
+    TSTAR stars[3];      // the primary first
+    char allegiance[3];  // two letters and a NUL, "--", or empty
 
     TMAINWORLD();
     TMAINWORLD(const TMAINWORLD& other);

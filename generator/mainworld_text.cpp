@@ -71,12 +71,17 @@ const char* TSTAR::IMPORTTYPE(const char* text, int16_t& code)
         return nullptr;
     int16_t tens = 60;
     switch (*text) {
-    case 'O': case 'o': tens = 0; break;
-    case 'B': case 'b': tens = 10; break;
-    case 'A': case 'a': tens = 20; break;
-    case 'F': case 'f': tens = 30; break;
+    case 'O':
+    case 'o': tens = 0; break;
+    case 'B':
+    case 'b': tens = 10; break;
+    case 'A':
+    case 'a': tens = 20; break;
+    case 'F':
+    case 'f': tens = 30; break;
     case 'G': tens = 40; break;
-    case 'K': case 'k': tens = 50; break;
+    case 'K':
+    case 'k': tens = 50; break;
     default: break;
     }
     ++text;

@@ -49,8 +49,8 @@ std::string recordLine(const char* record)
     const std::string stars[] = {field(record + 60, STAR_SIZE), field(record + 68, STAR_SIZE),
                                  field(record + 76, STAR_SIZE)};
     char text[160];
-    int n = std::snprintf(text, sizeof text, "%-13.13s %04d %-9s %c", name.c_str(), readShort(record),
-                          profile.c_str(), printable(record[52]));
+    int n = std::snprintf(text, sizeof text, "%-13.13s %04d %-9s %c", name.c_str(), readShort(record), profile.c_str(),
+                          printable(record[52]));
     std::string line(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
     line.append(18, ' ');
     n = std::snprintf(text, sizeof text, "%c  %.3s %.2s %s", printable(record[53]), counts.c_str(), allegiance.c_str(),

@@ -21,7 +21,8 @@ int16_t TIMPERIUM::ISOLDFILE(const char* fileName)
     std::ifstream in(fileName, std::ios::binary);
     char head[32];
     in.read(head, sizeof head);
-    return in.gcount() > 0 && xrg::oldsector::isOldFormat(std::string_view(head, static_cast<std::size_t>(in.gcount())));
+    return in.gcount() > 0 &&
+           xrg::oldsector::isOldFormat(std::string_view(head, static_cast<std::size_t>(in.gcount())));
 }
 
 // The whole file is checked before the sector is touched.

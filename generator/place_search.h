@@ -16,7 +16,9 @@ std::optional<int32_t> offsetPlace(int32_t v, int32_t offset);
 class PlaceSearch {
 public:
     PlaceSearch(TUNIVERSE& universe, TSYSTEM** systems, int16_t count)
-        : universe_(universe), systems_(systems), count_(count) {}
+        : universe_(universe), systems_(systems), count_(count)
+    {
+    }
 
     // True when the search is over (the array is full).
     bool take(int32_t x, int32_t y, int32_t z);

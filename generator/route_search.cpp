@@ -29,7 +29,10 @@ void putPoint(int32_t* path, std::size_t index, const TPOINT& p)
     path[3 * index + 2] = p.z;
 }
 
-int32_t offset(int32_t v, int32_t d) { return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d)); }
+int32_t offset(int32_t v, int32_t d)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
+}
 
 }  // namespace
 

@@ -13,7 +13,7 @@ struct TPOINT {
 
 // The caller's state word of a stepped route search.
 enum : int16_t {
-    ROUTE_START = 0,    // asks to start
+    ROUTE_START = 0,  // asks to start
     ROUTE_RUNNING = 1,
-    ROUTE_DONE = -1,    // ended, or asks to end
+    ROUTE_DONE = -1,  // ended, or asks to end
 };

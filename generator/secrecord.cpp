@@ -141,7 +141,8 @@ TSECRECORD* TSECRECORD::FIND(TUNIVERSE* universe, int32_t x, int32_t y, int32_t 
 {
     std::array<int32_t, 3> sector;
     universe->GYCTOGSC(x, y, z, sector[0], sector[1], sector[2]);
-    if (TSECRECORD* last = universe->lastFound; last && last->x == sector[0] && last->y == sector[1] && last->z == sector[2])
+    if (TSECRECORD* last = universe->lastFound;
+        last && last->x == sector[0] && last->y == sector[1] && last->z == sector[2])
         return last;
     if (const auto found = universe->recordIndex.find(sector); found != universe->recordIndex.end())
         return universe->lastFound = found->second;
@@ -162,18 +163,14 @@ TSECRECORD::TSECRECORD(TUNIVERSE* owner, int32_t cx, int32_t cy, int32_t cz) : u
 
 TSECRECORD::~TSECRECORD() { CLOSEFILE(); }
 
-int32_t TSECRECORD::cells() const
-{
-    return int16_t(universe->sectorW * universe->sectorH * universe->sectorD);
-}
+int32_t TSECRECORD::cells() const { return int16_t(universe->sectorW * universe->sectorH * universe->sectorD); }
 
 int32_t TSECRECORD::dataStart() const { return kHeader ? kHeaderSize + 4 * cells() : 4 * cells() + 4; }
 
 int32_t TSECRECORD::namesSize() const
 {
     const TUNIVERSE& u = *universe;
-    const int32_t subsectors =
-        (u.sectorW / u.subsectorW) * (u.sectorH / u.subsectorH) * (u.sectorD / u.subsectorD);
+    const int32_t subsectors = (u.sectorW / u.subsectorW) * (u.sectorH / u.subsectorH) * (u.sectorD / u.subsectorD);
     return NAME_SLOT * (1 + subsectors);
 }
 
@@ -337,11 +334,11 @@ void TSECRECORD::askCell(int32_t slot)
 {
     const TUNIVERSE& u = *universe;
     const int32_t px = slot / (u.sectorH * u.sectorD), py = slot / u.sectorD % u.sectorH, pz = slot % u.sectorD;
-    table[slot] = u.EXISTS(static_cast<int32_t>(int64_t(x) * u.sectorW + px),
-                           static_cast<int32_t>(int64_t(y) * u.sectorH + py),
-                           static_cast<int32_t>(int64_t(z) * u.sectorD + pz))
-                      ? 1
-                      : 0;
+    table[slot] =
+        u.EXISTS(static_cast<int32_t>(int64_t(x) * u.sectorW + px), static_cast<int32_t>(int64_t(y) * u.sectorH + py),
+                 static_cast<int32_t>(int64_t(z) * u.sectorD + pz))
+            ? 1
+            : 0;
 }
 
 void TSECRECORD::askEveryCell()
@@ -505,7 +502,8 @@ int16_t TSECRECORD::rewrite(bool keepContents)
             stored.x = cx;
             stored.y = cy;
             stored.z = cz;
-            if (!seekTo(file, slots[slot]) || !stored.READ(file) || stored.x != cx || stored.y != cy || stored.z != cz) {
+            if (!seekTo(file, slots[slot]) || !stored.READ(file) || stored.x != cx || stored.y != cy ||
+                stored.z != cz) {
                 slots[slot] = 1;  // unreadable: the cell is generated, as GENERATE would
                 return true;
             }
@@ -568,7 +566,10 @@ int16_t TSECRECORD::SEEKANDREADNAMES()
 
 int16_t TSECRECORD::SEEKSECNAME() { return result(namesOffset != 0 && seekTo(file, namesOffset)); }
 
-int16_t TSECRECORD::SEEKANDWRITESECNAME(const char* name) { return result(SEEKSECNAME() == 0 && writeNameSlot(file, name)); }
+int16_t TSECRECORD::SEEKANDWRITESECNAME(const char* name)
+{
+    return result(SEEKSECNAME() == 0 && writeNameSlot(file, name));
+}
 
 int16_t TSECRECORD::SEEKANDREADSECNAME(char* name) { return result(SEEKSECNAME() == 0 && readNameSlot(file, name)); }
 
@@ -594,7 +595,10 @@ int16_t TSECRECORD::SEEKSYSTEM(TSYSTEM* system)
     return result(isRecord(offset) && seekTo(file, offset));
 }
 
-int16_t TSECRECORD::SEEKANDWRITESYSTEM(TSYSTEM* system) { return result(SEEKSYSTEM(system) == 0 && system->WRITE(file)); }
+int16_t TSECRECORD::SEEKANDWRITESYSTEM(TSYSTEM* system)
+{
+    return result(SEEKSYSTEM(system) == 0 && system->WRITE(file));
+}
 
 int16_t TSECRECORD::SEEKANDREADSYSTEM(TSYSTEM* system) { return result(SEEKSYSTEM(system) == 0 && system->READ(file)); }
 

@@ -21,7 +21,7 @@ class TUNIVERSE;
 class XRGAPI TSECRECORD {
 public:
     static constexpr int32_t NAME_SLOT = 48;
-    static constexpr int16_t MAX_OPEN = 3;    // open files per universe
+    static constexpr int16_t MAX_OPEN = 3;     // open files per universe
     static constexpr int32_t COMPACT_AT = 32;  // lost records that set off a compaction
 
     TSECRECORD* prev = nullptr;

@@ -53,8 +53,12 @@ TSTARCLASS companionClass(int16_t roll) { return roll >= 12 ? STAR_D : primaryCl
 TSTAR::TSTAR() : name(nullptr) { INIT(); }
 
 TSTAR::TSTAR(const TSTAR& other)
-    : TOBJECT(other), typeRoll(other.typeRoll), sizeRoll(other.sizeRoll), spectral(other.spectral),
-      sizeClass(other.sizeClass), name(xrg::record::heapCopy(other.name))
+    : TOBJECT(other),
+      typeRoll(other.typeRoll),
+      sizeRoll(other.sizeRoll),
+      spectral(other.spectral),
+      sizeClass(other.sizeClass),
+      name(xrg::record::heapCopy(other.name))
 {
 }
 

@@ -28,11 +28,11 @@ enum TSTARCLASS : int16_t {
 // the fields directly: their order is interface.
 class XRGAPI TSTAR : public TOBJECT {
 public:
-    int16_t typeRoll;      // the primary's roll for its type; 0 in companions
+    int16_t typeRoll;  // the primary's roll for its type; 0 in companions
     int16_t sizeRoll;
-    int16_t spectral;      // tens the type (0 O ... 6 M), units the decimal; -1 none
+    int16_t spectral;  // tens the type (0 O ... 6 M), units the decimal; -1 none
     TSTARCLASS sizeClass;
-    char* name;            // heap text or null
+    char* name;  // heap text or null
 
     TSTAR();
     TSTAR(const TSTAR& other);
@@ -72,4 +72,3 @@ public:
     // characters) or a static buffer when null.
     char* SDESC(char* buffer) const;
 };
-

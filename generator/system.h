@@ -48,8 +48,7 @@ public:
     // consignment in them.
     TRAND GENERATECARGOQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass, const TSYSTEM* there,
                             int32_t day) const;
-    TRAND GENERATECARGOWEEKQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass,
-                                const TSYSTEM* there) const;
+    TRAND GENERATECARGOWEEKQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass, const TSYSTEM* there) const;
     // Each count then (count + 2) / 4.
     TRAND GENERATECARGODAYQUAN(int16_t& n2, int16_t& n1, int16_t& n0, int16_t cargoClass, const TSYSTEM* there,
                                int32_t offset) const;

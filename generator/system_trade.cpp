@@ -22,8 +22,8 @@ constexpr CountRule R(int16_t add) { return {true, add}; }
 
 // n2, n1, n0 for populations 0 to 10.
 constexpr CountRule kCountRules[11][3] = {
-    {Z, Z, Z},           {R(-4), R(-4), Z},  {R(-2), R(-1), Z},  {R(-1), R(0), Z},
-    {R(0), R(1), Z},     {R(1), R(2), Z},    {R(2), R(3), R(-3)}, {R(3), R(4), R(-3)},
+    {Z, Z, Z},           {R(-4), R(-4), Z},   {R(-2), R(-1), Z},    {R(-1), R(0), Z},
+    {R(0), R(1), Z},     {R(1), R(2), Z},     {R(2), R(3), R(-3)},  {R(3), R(4), R(-3)},
     {R(4), R(5), R(-2)}, {R(5), R(6), R(-2)}, {R(-6), R(-7), R(0)},
 };
 
@@ -37,8 +37,8 @@ struct PassengerRule {
 // High, middle and low passage for populations 0 to 10 (10 also stands for more).
 constexpr PassengerRule kPassengerRules[11][3] = {
     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {1, 0, -2}, {2, 0, -6}}, {{1, 1, 0}, {1, 0, 0}, {2, 0, 0}},
-    {{2, 2, 0}, {2, 1, 0}, {2, 0, 0}}, {{2, 1, 0}, {2, 1, 0}, {3, 1, 0}},  {{2, 1, 0}, {3, 2, 0}, {3, 1, 0}},
-    {{3, 2, 0}, {3, 2, 0}, {3, 0, 0}}, {{3, 2, 0}, {3, 1, 0}, {3, 0, 0}},  {{3, 1, 0}, {3, 1, 0}, {4, 0, 0}},
+    {{2, 2, 0}, {2, 1, 0}, {2, 0, 0}}, {{2, 1, 0}, {2, 1, 0}, {3, 1, 0}},   {{2, 1, 0}, {3, 2, 0}, {3, 1, 0}},
+    {{3, 2, 0}, {3, 2, 0}, {3, 0, 0}}, {{3, 2, 0}, {3, 1, 0}, {3, 0, 0}},   {{3, 1, 0}, {3, 1, 0}, {4, 0, 0}},
     {{3, 1, 0}, {3, 0, 0}, {5, 0, 0}}, {{3, 0, 0}, {4, 0, 0}, {6, 0, 0}},
 };
 
@@ -209,8 +209,7 @@ int16_t TSYSTEM::GENERATEFREIGHTTODAY(TCARGO**& list, const TSYSTEM* there) cons
     return GENERATETODAY(list, CARGO_FREIGHT, there);
 }
 
-void TSYSTEM::GENERATEPASSENGERS(int32_t day, const TSYSTEM* there, int16_t& high, int16_t& middle,
-                                 int16_t& low) const
+void TSYSTEM::GENERATEPASSENGERS(int32_t day, const TSYSTEM* there, int16_t& high, int16_t& middle, int16_t& low) const
 {
     if (!there || samePlace(*this, *there)) {
         high = middle = low = 0;

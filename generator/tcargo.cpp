@@ -14,8 +14,7 @@ void TCARGO::INIT()
 int16_t TCARGO::WRITE(int file)
 {
     using namespace xrg::record;
-    if (!(TOBJECT::WRITE(file) && writeLong(file, x) && writeLong(file, y) && writeLong(file, z) &&
-          origin.WRITE(file)))
+    if (!(TOBJECT::WRITE(file) && writeLong(file, x) && writeLong(file, y) && writeLong(file, z) && origin.WRITE(file)))
         return 0;
     for (int16_t h : hazard)
         if (!writeShort(file, h))

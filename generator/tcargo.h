@@ -25,16 +25,16 @@ inline constexpr std::size_t XRG_CARGO_LINE = 512;
 // price and tons directly.
 class XRGAPI TCARGO final : public TOBJECT {
 public:
-    int32_t x = 0, y = 0, z = 0;       // where it is offered
-    TUPP origin;                       // that system's main-world profile
+    int32_t x = 0, y = 0, z = 0;  // where it is offered
+    TUPP origin;                  // that system's main-world profile
     int16_t phylum = PHYLUM_ANY;
     int16_t cargoClass = CARGO_SPECULATIVE;
-    const char* goodsName = nullptr;   // the good's own text, never owned
+    const char* goodsName = nullptr;            // the good's own text, never owned
     std::array<int16_t, XRG_HAZARDS> hazard{};  // 1: it has the hazard
     int16_t extra = 0;
-    int32_t basePrice = 0;             // credits per ton
+    int32_t basePrice = 0;  // credits per ton
     int16_t tons = 0;
-    int32_t expiry = 0;                // last day a perishable lot is worth anything; 0 when not perishable
+    int32_t expiry = 0;  // last day a perishable lot is worth anything; 0 when not perishable
 
     // The library-wide goods lists, each made on its first request and kept.
     static inline TGOODS* NATURAL = nullptr;

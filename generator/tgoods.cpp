@@ -101,9 +101,18 @@ TGOODS::TGOODS(TGOODTYPE t) : goodType(t)
         const int32_t w = good->weight;
         total += w;
         switch (good->phylum) {
-        case PHYLUM_O: total0 += w; total4 += w; break;
-        case PHYLUM_I: total1 += w; total3 += w; break;
-        default: total4 += w; total3 += w; break;
+        case PHYLUM_O:
+            total0 += w;
+            total4 += w;
+            break;
+        case PHYLUM_I:
+            total1 += w;
+            total3 += w;
+            break;
+        default:
+            total4 += w;
+            total3 += w;
+            break;
         }
     }
 }

@@ -35,13 +35,13 @@ inline constexpr int XRG_HAZARDS = 6;
 // "weight;name;phylum;COR;FLA;EXP;RAD;PER;FRA[;price[;extra]]".
 class XRGAPI TGOOD {
 public:
-    int16_t weight = 0;                  // share in the list's pick; 0 never picked
+    int16_t weight = 0;  // share in the list's pick; 0 never picked
     int16_t phylum = PHYLUM_ANY;
-    std::unique_ptr<char[]> name;        // null when the value gave none
+    std::unique_ptr<char[]> name;  // null when the value gave none
     // 0: never; else the hazard comes on 2D >= the threshold.
     std::array<int16_t, XRG_HAZARDS> threshold{};
-    int16_t extra = 0;                   // copied into each consignment
-    int32_t basePrice = 4000;            // credits per ton
+    int16_t extra = 0;         // copied into each consignment
+    int32_t basePrice = 4000;  // credits per ton
 
     // A good with weight 0 and an empty name: what a list without a match yields.
     TGOOD();
@@ -55,11 +55,11 @@ public:
 class XRGAPI TGOODS : public TOBJECT {
 public:
     // Sums of the weights that each request draws from (32 bits wide).
-    int32_t total = 0;      // request 2
-    int32_t total0 = 0;     // phylum 0
-    int32_t total1 = 0;     // phylum 1
-    int32_t total3 = 0;     // phylum 1 and 2
-    int32_t total4 = 0;     // phylum 0 and 2
+    int32_t total = 0;   // request 2
+    int32_t total0 = 0;  // phylum 0
+    int32_t total1 = 0;  // phylum 1
+    int32_t total3 = 0;  // phylum 1 and 2
+    int32_t total4 = 0;  // phylum 0 and 2
     std::vector<std::unique_ptr<TGOOD>> list;
     int16_t goodType;
 

@@ -72,9 +72,8 @@ std::size_t nextKept = 0;
 void TLANGUAGE::SEEDLANG(int32_t s0, int32_t s1, int32_t s2)
 {
     const TLANGUAGEBASE* base = FINDLANGUAGE(name);
-    const auto kept = std::ranges::find_if(keptDrifts, [&](const SubsectorDrift& d) {
-        return d.base == base && d.s1 == s1 && d.s2 == s2;
-    });
+    const auto kept = std::ranges::find_if(
+        keptDrifts, [&](const SubsectorDrift& d) { return d.base == base && d.s1 == s1 && d.s2 == s2; });
     if (kept != keptDrifts.end()) {
         afcon = base->afcon;
         avowel = base->avowel;

@@ -19,9 +19,9 @@ namespace {
 constexpr const char* kIniFile = "XRG.INI";
 
 const char* const kSectionNames[] = {
-    "UwpPor", "UwpSiz", "UwpAtm", "UwpHyd", "UwpPop", "UwpGov", "UwpLaw", "UwpTec",
-    "UPP", "MainWorld", "Star", "", "", "Sysgen", "Imperium", "Cargo",
-    "Body", "BodyWorld", "BodyGiant", "BodyToids", "BodyStar", "Goods",
+    "UwpPor", "UwpSiz",    "UwpAtm",    "UwpHyd",    "UwpPop",   "UwpGov", "UwpLaw",   "UwpTec",
+    "UPP",    "MainWorld", "Star",      "",          "",         "Sysgen", "Imperium", "Cargo",
+    "Body",   "BodyWorld", "BodyGiant", "BodyToids", "BodyStar", "Goods",
 };
 
 std::optional<std::string> readIni(const char* section, const char* key)
@@ -54,10 +54,7 @@ void showAndMaybeEnd(const std::string& text)
 
 }  // namespace
 
-const char* TOBJECT::SONAME() const
-{
-    return type >= 0 && type <= 21 ? kSectionNames[type] : "";
-}
+const char* TOBJECT::SONAME() const { return type >= 0 && type <= 21 ? kSectionNames[type] : ""; }
 
 int16_t TOBJECT::WRITE(int file) { return WRITEENUM(file, type); }
 

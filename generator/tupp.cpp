@@ -35,7 +35,8 @@ constexpr PriceRule kPriceRules[] = {
     {De, bit(Ag) | bit(De) | bit(In) | bit(Na) | bit(Ri), 0},
     {Fl, bit(Fl) | bit(In), 0},
     {Hi, bit(Ag) | bit(Hi) | bit(In) | bit(Ri), 0},
-    {In, bit(Ag) | bit(As) | bit(Ba) | bit(Fl) | bit(Ic) | bit(In) | bit(Lo) | bit(Ni) | bit(Ri) | bit(Va) | bit(Wa), 0},
+    {In, bit(Ag) | bit(As) | bit(Ba) | bit(Fl) | bit(Ic) | bit(In) | bit(Lo) | bit(Ni) | bit(Ri) | bit(Va) | bit(Wa),
+     0},
     {Lo, bit(Ag) | bit(Hi), 0},
     {Na, bit(Ag) | bit(As) | bit(De), 0},
     {Ni, bit(In), bit(Ni)},
@@ -119,21 +120,21 @@ void TUPP::SETTRADE()
     const int s = siz.value, a = atm.value, h = hyd.value, p = pop.value, g = gov.value, l = law.value;
     const bool asteroid = s == 0 && a == 0 && h == 0;
     const bool rules[kClasses] = {
-        within(a, 4, 9) && within(h, 4, 8) && within(p, 5, 7),           // Ag
-        asteroid,                                                         // As
-        p == 0 && g == 0 && l == 0,                                       // Ba
-        a >= 2 && h == 0,                                                 // De
-        a >= 10 && h >= 1,                                                // Fl
-        p >= 9,                                                           // Hi
-        within(a, 0, 1) && h >= 1,                                        // Ic
-        (a == 2 || a == 4 || a == 7 || a == 9) && p >= 9,                 // In
-        p <= 4,                                                           // Lo
-        a <= 3 && h <= 3 && p >= 6,                                       // Na
-        p <= 6,                                                           // Ni
-        within(a, 3, 5) && h <= 3,                                        // Po
-        (a == 6 || a == 8) && within(p, 6, 8) && within(g, 4, 9),         // Ri
-        a == 0 && !asteroid,                                              // Va
-        h >= 10,                                                          // Wa
+        within(a, 4, 9) && within(h, 4, 8) && within(p, 5, 7),     // Ag
+        asteroid,                                                  // As
+        p == 0 && g == 0 && l == 0,                                // Ba
+        a >= 2 && h == 0,                                          // De
+        a >= 10 && h >= 1,                                         // Fl
+        p >= 9,                                                    // Hi
+        within(a, 0, 1) && h >= 1,                                 // Ic
+        (a == 2 || a == 4 || a == 7 || a == 9) && p >= 9,          // In
+        p <= 4,                                                    // Lo
+        a <= 3 && h <= 3 && p >= 6,                                // Na
+        p <= 6,                                                    // Ni
+        within(a, 3, 5) && h <= 3,                                 // Po
+        (a == 6 || a == 8) && within(p, 6, 8) && within(g, 4, 9),  // Ri
+        a == 0 && !asteroid,                                       // Va
+        h >= 10,                                                   // Wa
     };
     uint32_t bits = 0;
     for (int c = 0; c < kClasses; ++c)

@@ -45,8 +45,7 @@ public:
     virtual int32_t DIST(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) const = 0;
     // Counts the systems within r of the place; with an array, generates them
     // into it and stops after `count`.
-    virtual int16_t GENERATEWITHIN(int32_t x, int32_t y, int32_t z, int16_t r, TSYSTEM** systems,
-                                   int16_t count) = 0;
+    virtual int16_t GENERATEWITHIN(int32_t x, int32_t y, int32_t z, int16_t r, TSYSTEM** systems, int16_t count) = 0;
     virtual char* SSHORTNUM(int32_t x, int32_t y, int32_t z);
     virtual void HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const;
     // Fills the sector of the given indexes from a sector text file: each line

@@ -5,10 +5,10 @@
 
 namespace {
 
+using xrg::digit::clamped;
 using xrg::digit::numbered;
 using xrg::digit::Span;
 using xrg::digit::spanned;
-using xrg::digit::clamped;
 using xrg::digit::toValue;
 
 int zoneShift(char zone, int inner, int outer) { return zone == 'I' ? inner : zone == 'O' ? outer : 0; }

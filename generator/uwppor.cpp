@@ -38,8 +38,8 @@ const char* TUWPPOR::SVALDESC(int16_t v)
 
 const char* TUWPPOR::SVALNAME(int16_t v)
 {
-    static char *exe = nullptr, *good = nullptr, *rout = nullptr, *poor = nullptr, *fro = nullptr,
-                *prim = nullptr, *none = nullptr;
+    static char *exe = nullptr, *good = nullptr, *rout = nullptr, *poor = nullptr, *fro = nullptr, *prim = nullptr,
+                *none = nullptr;
     switch (v) {
     case 'A': return DOCONST("NameExe", exe);
     case 'B':

@@ -48,10 +48,7 @@ const char* TUWPPOP::SVALNAME(int16_t v)
 
 void TUWPPOP::VALIDATE() { value = clamped(value, 0, 10); }
 
-int16_t TUWPPOP::TECHMOD() const
-{
-    return value == 0 ? -99 : value <= 5 ? 1 : value <= 8 ? 0 : value == 9 ? 2 : 4;
-}
+int16_t TUWPPOP::TECHMOD() const { return value == 0 ? -99 : value <= 5 ? 1 : value <= 8 ? 0 : value == 9 ? 2 : 4; }
 
 void TUWPPOP::GENERATE(TRAND& dice)
 {

@@ -45,10 +45,14 @@ TEST(DiceDialog, ControlsSitWhereTheTemplatePutsThem)
         int x, y, cx, cy;
         const char* text;
     } controls[] = {
-        {1002, 4, 4, 64, 10, "Easy (1½)"},       {1003, 4, 16, 64, 10, "Average (2)"},
-        {1004, 4, 28, 64, 10, "Difficult (2½)"}, {1005, 4, 40, 64, 10, "Formidable (3)"},
-        {1006, 4, 52, 64, 10, "Staggering (3½)"}, {1007, 4, 64, 64, 10, "Impossible (4)"},
-        {1012, 4, 76, 50, 14, "&Roll"},          {1013, 76, 80, 40, 8, "Total"},
+        {1002, 4, 4, 64, 10, "Easy (1½)"},
+        {1003, 4, 16, 64, 10, "Average (2)"},
+        {1004, 4, 28, 64, 10, "Difficult (2½)"},
+        {1005, 4, 40, 64, 10, "Formidable (3)"},
+        {1006, 4, 52, 64, 10, "Staggering (3½)"},
+        {1007, 4, 64, 64, 10, "Impossible (4)"},
+        {1012, 4, 76, 50, 14, "&Roll"},
+        {1013, 76, 80, 40, 8, "Total"},
         {1021, 4, 96, 118, 8, "..."},
     };
     for (const auto& c : controls) {

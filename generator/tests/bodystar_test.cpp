@@ -70,7 +70,8 @@ TEST(BodyStarPhysics, ZonesAreOrderedAndTheHabitableZoneIsAtLeastOneOrbitWide)
             star->SETDETAILS(dice);
             EXPECT_LE(star->unavailableLimit, star->innerLimit) << code << " " << c;
             EXPECT_LE(star->innerLimit, star->outerLimit);
-            EXPECT_TRUE(star->outerLimit - star->innerLimit >= 1.0 - 1e-12 || star->innerLimit == star->unavailableLimit);
+            EXPECT_TRUE(star->outerLimit - star->innerLimit >= 1.0 - 1e-12 ||
+                        star->innerLimit == star->unavailableLimit);
             EXPECT_EQ(star->ZONE(star->unavailableLimit - 0.01), '-');
             EXPECT_EQ(star->ZONE(star->outerLimit), 'O');
         }

@@ -26,9 +26,9 @@ std::string describe(TBODYWORLD& w)
     std::string text = w.SONELINE(nullptr);
     char figures[512];
     std::snprintf(figures, sizeof figures, " %a %a %a %a %a %a %a %d %d %c %d %d %d %d %a %d %d %d %d %d", w.diameter,
-                  w.density, w.mass, w.dayLength, w.seismicStress, w.temperature, w.pressure, w.core,
-                  w.atmosphereTaint, w.nativeLife, w.waterPercent, w.plates, w.volcanoes, w.resources[5],
-                  w.population, w.cities[0], w.customs[0].format, w.govOrgs[0], w.lawGrade, w.techSpace);
+                  w.density, w.mass, w.dayLength, w.seismicStress, w.temperature, w.pressure, w.core, w.atmosphereTaint,
+                  w.nativeLife, w.waterPercent, w.plates, w.volcanoes, w.resources[5], w.population, w.cities[0],
+                  w.customs[0].format, w.govOrgs[0], w.lawGrade, w.techSpace);
     text += figures;
     for (TBODY* s = w.satellites; s; s = s->next)
         text += "\n  " + describe(static_cast<TBODYWORLD&>(*s));

@@ -133,10 +133,16 @@ struct TemperatureCase {
 TEST(TBODYWORLDPhysical, TemperatureFromTheAbsorptionRowAndGreenhouse)
 {
     const TemperatureCase cases[] = {
-        {0, 0, 'O', 0.800, 1.0},  {3, 10, 'H', 0.818, 1.0}, {4, 2, 'I', 0.789, 1.05}, {7, 5, 'H', 0.780, 1.1},
-        {13, 0, 'O', 0.800, 1.15}, {15, 9, 'H', 0.793, 1.0},
+        {0, 0, 'O', 0.800, 1.0},
+        {3, 10, 'H', 0.818, 1.0},
+        {4, 2, 'I', 0.789, 1.05},
+        {7, 5, 'H', 0.780, 1.1},
+        {13, 0, 'O', 0.800, 1.15},
+        {15, 9, 'H', 0.793, 1.0},
         // Atmosphere 14 takes the two spare rows.
-        {14, 0, 'O', 0.680, 1.1}, {14, 3, 'H', 0.676, 1.1}, {14, 10, 'I', 0.500, 1.1},
+        {14, 0, 'O', 0.680, 1.1},
+        {14, 3, 'H', 0.676, 1.1},
+        {14, 10, 'I', 0.500, 1.1},
     };
     for (const auto& c : cases) {
         StarAndWorld s(Digits{.atmosphere = c.atmosphere, .hydrographics = c.hydrographics});
@@ -253,8 +259,12 @@ TEST(TBODYWORLDPhysical, DetailsStayInsideTheirTables)
     stelvane_test::MessageRecorder recorder;
     for (uint32_t seed = 1; seed < 300; ++seed) {
         const auto digit = [seed](int shift, int range) { return static_cast<int16_t>((seed >> shift) % range); };
-        StarAndWorld s(Digits{.size = digit(0, 11), .atmosphere = digit(2, 16), .hydrographics = digit(6, 11),
-                              .population = digit(9, 11), .government = digit(12, 16), .law = digit(15, 16),
+        StarAndWorld s(Digits{.size = digit(0, 11),
+                              .atmosphere = digit(2, 16),
+                              .hydrographics = digit(6, 11),
+                              .population = digit(9, 11),
+                              .government = digit(12, 16),
+                              .law = digit(15, 16),
                               .tech = digit(18, 16)});
         TRAND dice = diceFrom(seed);
         s.world->GENERATEDETAILS(dice, "OHI"[seed % 3]);

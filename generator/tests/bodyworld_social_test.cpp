@@ -135,13 +135,15 @@ TEST(TBODYWORLDSocial, OrganisationsHoldEveryBranchBetweenThem)
 TEST(TBODYWORLDSocial, ReligionAndLawStayInTheirRanges)
 {
     for (uint32_t seed = 1; seed < 300; ++seed) {
-        StarAndWorld s(Digits{.population = static_cast<int16_t>(2 + seed % 9), .law = static_cast<int16_t>(seed % 16),
+        StarAndWorld s(Digits{.population = static_cast<int16_t>(2 + seed % 9),
+                              .law = static_cast<int16_t>(seed % 16),
                               .tech = static_cast<int16_t>(seed % 17)});
         TBODYWORLD& w = *s.world;
         TRAND dice = diceFrom(seed);
         generateSocial(w, dice);
-        for (const int16_t v : {w.godView, w.spiritualAim, w.devotionRequired, w.religiousOrganisation,
-                                w.liturgicalFormality, w.lawWeapons, w.lawTrade, w.lawCriminal, w.lawCivil, w.lawFreedom}) {
+        for (const int16_t v :
+             {w.godView, w.spiritualAim, w.devotionRequired, w.religiousOrganisation, w.liturgicalFormality,
+              w.lawWeapons, w.lawTrade, w.lawCriminal, w.lawCivil, w.lawFreedom}) {
             EXPECT_GE(v, 0);
             EXPECT_LE(v, 15);
         }
@@ -149,8 +151,8 @@ TEST(TBODYWORLDSocial, ReligionAndLawStayInTheirRanges)
         EXPECT_GE(w.lawGrade, 1);
         EXPECT_LE(w.lawGrade, 3);
         EXPECT_STRNE(TBODYWORLD::SPROGRESSIVENESS(w.progAttitude, w.progAction, nullptr), "/");
-        for (const int16_t v : {w.progAttitude, w.progAction, w.aggrAttitude, w.aggrAction, w.globalExtent,
-                                w.interstellarExtent}) {
+        for (const int16_t v :
+             {w.progAttitude, w.progAction, w.aggrAttitude, w.aggrAction, w.globalExtent, w.interstellarExtent}) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 4);
         }

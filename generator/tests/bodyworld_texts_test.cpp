@@ -37,7 +37,8 @@ const TextCase kTexts[] = {
     {"god view", TBODYWORLD::SGODVIEW, 15, "Philosophical Atheism"},
     {"spiritual aim", TBODYWORLD::SSPIRITUALAIM, 4,
      "Reincarnation is accomplished via personal choice for the next vessell."},
-    {"spiritual aim", TBODYWORLD::SSPIRITUALAIM, 13, "Believers seek to improve their own lives by by self-discipline."},
+    {"spiritual aim", TBODYWORLD::SSPIRITUALAIM, 13,
+     "Believers seek to improve their own lives by by self-discipline."},
     {"spiritual aim", TBODYWORLD::SSPIRITUALAIM, 15,
      "There is no purpose in life and nothing is to be gained by living."},
     {"devotion", TBODYWORLD::SDEVOTIONREQUIRED, 15, "None"},
@@ -163,7 +164,8 @@ TEST(TBODYWORLDTexts, TemperaturesKeepTheirUnitTexts)
     const struct {
         double kelvin;
         const char* text;
-    } cases[] = {{300.0, "270C"}, {1000.0, "10000K"}, {12.0, "120K"}, {173.0, "1730K"}, {174.0, "-990C"}, {773.0, "7730K"}};
+    } cases[] = {{300.0, "270C"},  {1000.0, "10000K"}, {12.0, "120K"},
+                 {173.0, "1730K"}, {174.0, "-990C"},   {773.0, "7730K"}};
     for (const auto& c : cases) {
         world.temperature = c.kelvin;
         EXPECT_STREQ(world.STEMP(nullptr), c.text) << c.kelvin;

@@ -72,14 +72,15 @@ TEST(Good, PhylumMatchesRequests)
 
 TEST(Goods, ReadsNumberedKeysUpToTheFirstGap)
 {
-    stelvane_test::writeHomeFile("XRG.INI", "[Goods]\n"
-                                            "NATRES=Raw\n"
-                                            "NATRES1=5;Grain;O;0;0;0;0;8;0\n"
-                                            "NATRES2=3;Ore;I;0;0;0;0;0;0;800\n"
-                                            "NATRES3=2;Furs;X;0;0;0;0;0;0\n"
-                                            "NATRES4=bad\n"
-                                            "NATRES5=9;Skipped;O;0;0;0;0;0;0\n"
-                                            "NATRES7=9;Beyond;O;0;0;0;0;0;0\n");
+    stelvane_test::writeHomeFile("XRG.INI",
+                                 "[Goods]\n"
+                                 "NATRES=Raw\n"
+                                 "NATRES1=5;Grain;O;0;0;0;0;8;0\n"
+                                 "NATRES2=3;Ore;I;0;0;0;0;0;0;800\n"
+                                 "NATRES3=2;Furs;X;0;0;0;0;0;0\n"
+                                 "NATRES4=bad\n"
+                                 "NATRES5=9;Skipped;O;0;0;0;0;0;0\n"
+                                 "NATRES7=9;Beyond;O;0;0;0;0;0;0\n");
     stelvane_test::MessageRecorder recorder;
     TGOODS goods(GOODS_NATRES);
     EXPECT_EQ(goods.type, 21);
@@ -112,24 +113,26 @@ TEST(Goods, NamesOfEveryType)
     TGOODS info(GOODS_INFO);
     EXPECT_STREQ(info.STYPENAME(), "INFO");
     EXPECT_STREQ(info.STYPENAME(), "INFO");
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"Failed to read INI parameter: [21->Goods], INFO= in XRG.INI"});
+    EXPECT_EQ(recorder.texts(),
+              std::vector<std::string>{"Failed to read INI parameter: [21->Goods], INFO= in XRG.INI"});
 }
 
 TEST(Goods, WeightedPickFollowsTheDraw)
 {
-    stelvane_test::writeHomeFile("XRG.INI", "[Goods]\n"
-                                            "INFO1=2;a;O;0;0;0;0;0;0\n"
-                                            "INFO2=0;never;I;0;0;0;0;0;0\n"
-                                            "INFO3=3;b;I;0;0;0;0;0;0\n"
-                                            "INFO4=1;c;X;0;0;0;0;0;0\n");
+    stelvane_test::writeHomeFile("XRG.INI",
+                                 "[Goods]\n"
+                                 "INFO1=2;a;O;0;0;0;0;0;0\n"
+                                 "INFO2=0;never;I;0;0;0;0;0;0\n"
+                                 "INFO3=3;b;I;0;0;0;0;0;0\n"
+                                 "INFO4=1;c;X;0;0;0;0;0;0\n");
     TGOODS goods(GOODS_INFO);
     // Draws whose remainders pick each good in turn.
     const struct {
         int16_t request;
         uint32_t remainder;
         const char* name;
-    } cases[] = {{2, 0, "a"}, {2, 1, "a"}, {2, 2, "b"}, {2, 4, "b"}, {2, 5, "c"}, {0, 1, "a"},
-                 {1, 0, "b"}, {1, 2, "b"}, {3, 3, "a"},  // request 3 counts phylum 2 but matches only 1
+    } cases[] = {{2, 0, "a"}, {2, 1, "a"}, {2, 2, "b"}, {2, 4, "b"}, {2, 5, "c"},
+                 {0, 1, "a"}, {1, 0, "b"}, {1, 2, "b"}, {3, 3, "a"},  // request 3 counts phylum 2 but matches only 1
                  {4, 2, "a"}};
     for (const auto& c : cases) {
         const auto total = static_cast<uint32_t>(goods.PHYLUMCOUNT(c.request));
@@ -165,10 +168,11 @@ TEST(Goods, EmptyListStillDrawsAndYieldsAPlaceholder)
 
 TEST(Goods, TotalsPastSixteenBits)
 {
-    stelvane_test::writeHomeFile("XRG.INI", "[Goods]\n"
-                                            "MANRES1=30000;a;O;0;0;0;0;0;0\n"
-                                            "MANRES2=30000;b;O;0;0;0;0;0;0\n"
-                                            "MANRES3=30000;c;O;0;0;0;0;0;0\n");
+    stelvane_test::writeHomeFile("XRG.INI",
+                                 "[Goods]\n"
+                                 "MANRES1=30000;a;O;0;0;0;0;0;0\n"
+                                 "MANRES2=30000;b;O;0;0;0;0;0;0\n"
+                                 "MANRES3=30000;c;O;0;0;0;0;0;0\n");
     TGOODS goods(GOODS_MANRES);
     EXPECT_EQ(goods.PHYLUMCOUNT(2), 90000);
     TRAND dice;

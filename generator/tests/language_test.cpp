@@ -12,9 +12,8 @@
 
 namespace {
 
-const char* const kDefaultAfcon[] = {"b", "br", "c", "ch", "d", "f", "fr", "g", "gr", "h",
-                                     "j", "k", "l", "m", "n", "p", "pl", "pr", "r", "s",
-                                     "sh", "st", "t", "th", "tr", "v", "w", "wh", "y"};
+const char* const kDefaultAfcon[] = {"b", "br", "c",  "ch", "d", "f",  "fr", "g", "gr", "h",  "j", "k", "l",  "m", "n",
+                                     "p", "pl", "pr", "r",  "s", "sh", "st", "t", "th", "tr", "v", "w", "wh", "y"};
 
 std::vector<std::string> names(TLANGUAGE& lang, int count)
 {
@@ -332,7 +331,8 @@ TEST(TLANGUAGEBASE, TablesThatDoNotFitFallBackToTheBuiltInOnesWithOneReport)
     const std::vector<Case> cases = {
         {"Len=19,11,5,1,0,0,0", "Language [B0], Len= in XRG.INI does not fit its table; the built-in table is used",
          false},
-        {"Initial=10,10", "Language [B1], Initial= in XRG.INI does not fit its table; the built-in table is used", false},
+        {"Initial=10,10", "Language [B1], Initial= in XRG.INI does not fit its table; the built-in table is used",
+         false},
         {"Final=", "Language [B2], Final= in XRG.INI does not fit its table; the built-in table is used", false},
         {"Final=40,-4", "Language [B3], Final= in XRG.INI does not fit its table; the built-in table is used", false},
         {"ovowel=100,100\navowel=a,e",
@@ -374,8 +374,9 @@ TEST(TLANGUAGEBASE, TablesThatDoNotFitFallBackToTheBuiltInOnesWithOneReport)
 
     recorder.clear();
     const TLANGUAGEBASE* many = FINDLANGUAGE("B9");
-    ASSERT_EQ(recorder.texts(), std::vector<std::string>{
-        "Language [B9], ofcon= in XRG.INI does not fit its table; the built-in table is used"});
+    ASSERT_EQ(recorder.texts(),
+              std::vector<std::string>{
+                  "Language [B9], ofcon= in XRG.INI does not fit its table; the built-in table is used"});
     EXPECT_TRUE(sameAsBuiltIn(*many));
 
     TLANGUAGE seeded;

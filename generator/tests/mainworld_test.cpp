@@ -211,9 +211,14 @@ TEST(TMAINWORLD, PopulationNames)
         const char* name;
         const char* shown;
     } cases[] = {
-        {3, "Mora", "mora"}, {0, "mora", "mora"}, {4, "9ora", "9ora"},
-        {9, "Mora", "MORA"}, {10, "mo-ra b\xe9z", "mO-RA B\xe9Z"}, {9, "x", "x"},
-        {6, "Mora", "Mora"}, {5, "mOra", "mOra"},
+        {3, "Mora", "mora"},
+        {0, "mora", "mora"},
+        {4, "9ora", "9ora"},
+        {9, "Mora", "MORA"},
+        {10, "mo-ra b\xe9z", "mO-RA B\xe9Z"},
+        {9, "x", "x"},
+        {6, "Mora", "Mora"},
+        {5, "mOra", "mOra"},
     };
     for (const Case& c : cases) {
         TMAINWORLD w;
@@ -261,7 +266,8 @@ TEST(TMAINWORLD, Texts)
     EXPECT_STREQ(w.SSCOUTBASE(), "");
     EXPECT_STREQ(w.SNAVALBASE(), "Navy");
     EXPECT_STREQ(w.SLOCALBASE(), "Local");
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"Failed to read INI parameter: [9->MainWorld], Local= in XRG.INI"});
+    EXPECT_EQ(recorder.texts(),
+              std::vector<std::string>{"Failed to read INI parameter: [9->MainWorld], Local= in XRG.INI"});
     EXPECT_EQ(w.CSCOUTBASE(), ' ');
     EXPECT_EQ(w.INAVALBASE(), 1);
     w.bases = BASE_SCOUT;
@@ -286,7 +292,8 @@ TEST(TMAINWORLD, Texts)
 
 TEST(TMAINWORLD, OneLineIsBounded)
 {
-    stelvane_test::writeHomeFile("XRG.INI", "[UPP]\nHi=" + std::string(250, 'h') + "\nIn=" + std::string(250, 'i') + "\n");
+    stelvane_test::writeHomeFile("XRG.INI",
+                                 "[UPP]\nHi=" + std::string(250, 'h') + "\nIn=" + std::string(250, 'i') + "\n");
     TMAINWORLD w = sample();
     char line[XRG_MAINWORLD_LINE + 8];
     std::memset(line, '#', sizeof line);

@@ -21,8 +21,8 @@ protected:
 };
 
 // A line in the layout export writes.
-std::string exportStyle(const char* name, const char* number, const char* profile, const char* bases,
-                        const char* trade, const char* zoneAndCounts, const char* stars)
+std::string exportStyle(const char* name, const char* number, const char* profile, const char* bases, const char* trade,
+                        const char* zoneAndCounts, const char* stars)
 {
     char line[256];
     std::snprintf(line, sizeof line, "%-14.14s%s %s %s %-16s %s Zh %s\n", name, number, profile, bases, trade,
@@ -54,8 +54,8 @@ TEST(StarText, TypesReadAsThePartsTableGives)
         const char* text;
         int code;
         std::size_t consumed;
-    } cases[] = {{"G2 V", 42, 2}, {"  dM3 V", 63, 5}, {" d ", 65, 3}, {"B V", 15, 1}, {"K2", 52, 2}, {"o9", 9, 2},
-                 {"a", 25, 1},    {"f0", 30, 2},      {"gsdk7", 57, 5}, {"x1", 61, 2}, {"M", 65, 1}};
+    } cases[] = {{"G2 V", 42, 2}, {"  dM3 V", 63, 5}, {" d ", 65, 3},   {"B V", 15, 1}, {"K2", 52, 2}, {"o9", 9, 2},
+                 {"a", 25, 1},    {"f0", 30, 2},      {"gsdk7", 57, 5}, {"x1", 61, 2},  {"M", 65, 1}};
     for (const auto& c : cases) {
         int16_t code = -7;
         const char* rest = TSTAR::IMPORTTYPE(c.text, code);
@@ -112,8 +112,8 @@ TEST_F(MainWorldText, SearchedLineBaseLettersAndProfileLimits)
     TMAINWORLD w = preset();
     w.IMPORTLINE("Xx            a7zz899-c B 453 Im");
     EXPECT_STREQ(w.SNAME(), "Xx");
-    EXPECT_EQ(w.upp.por.CVAL(), 'X');   // a small letter is no starport
-    EXPECT_EQ(w.upp.atm.IVAL(), 15);    // held to its range
+    EXPECT_EQ(w.upp.por.CVAL(), 'X');  // a small letter is no starport
+    EXPECT_EQ(w.upp.atm.IVAL(), 15);   // held to its range
     EXPECT_EQ(w.upp.tec.IVAL(), 12);
     EXPECT_EQ(w.bases, BASE_NAVAL | BASE_WAYSTATION);
     EXPECT_EQ(w.zone, 'G');
@@ -163,8 +163,8 @@ TEST_F(MainWorldText, ExportLayoutReadsItsColumns)
         {exportStyle("Blank Bases", "3240", "C564321-7", "   ", "Ag Ni", "G456", "G2 V"), "Blank Bases", 0, 'G', 4},
         {exportStyle("Amber", "0101", "C564321-7", "   ", "", "A789", "G2 V"), "Amber", 0, 'A', 7},
         {exportStyle("Red", "0101", "C564321-7", "   ", "", "R012", "G2 V"), "Red", 0, 'R', 0},
-        {exportStyle("Port 1234 Z", "0101", "C564321-7", " N ", "Ri", "G333", "G2 V"), "Port 1234 Z", BASE_NAVAL,
-         'G', 3},
+        {exportStyle("Port 1234 Z", "0101", "C564321-7", " N ", "Ri", "G333", "G2 V"), "Port 1234 Z", BASE_NAVAL, 'G',
+         3},
         {exportStyle("Q", "010203", "C564321-7", "S  ", "", "A333", "G2 V"), "Q", BASE_SCOUT, 'A', 3},
     };
     for (const auto& c : cases) {

@@ -72,9 +72,8 @@ TEST(MerchantRecords, MainWorldHasNoAllegiance)
     EXPECT_NE(line, mine);
     EXPECT_STREQ(mine, "untouched");
     const std::string expected = std::string("Aldo           ") + back.upp.SUPP() + " " + back.SBASES() + " " +
-                                 back.upp.STRADECODES() + " " + back.zone + " " +
-                                 std::to_string(back.gasGiants) + std::to_string(back.belts) +
-                                 std::to_string(back.popMultiplier);
+                                 back.upp.STRADECODES() + " " + back.zone + " " + std::to_string(back.gasGiants) +
+                                 std::to_string(back.belts) + std::to_string(back.popMultiplier);
     EXPECT_EQ(std::string(line).substr(0, expected.size()), expected);
     EXPECT_EQ(std::string(line).find("Im"), std::string::npos);
 }
@@ -88,8 +87,8 @@ TEST(MerchantRecords, ConsignmentIs92Bytes)
     ASSERT_EQ(lot.WRITE(f.fd()), 1);
     const auto bytes = f.bytes();
     ASSERT_EQ(bytes.size(), 92u);
-    EXPECT_EQ(bytes[86], 12);   // tons
-    EXPECT_EQ(bytes[88], 77);   // expiry
+    EXPECT_EQ(bytes[86], 12);  // tons
+    EXPECT_EQ(bytes[88], 77);  // expiry
     f.rewind();
     TCARGO back;
     ASSERT_EQ(back.READ(f.fd()), 1);
@@ -122,8 +121,9 @@ TEST(MerchantSeeds, DecimalReadIsA32BitAtol)
     const struct {
         const char* text;
         uint32_t value;
-    } cases[] = {{"123", 123},        {"  +7x9", 7},          {"-12-5", 0u - 12u}, {"4294967297", 1},
-                 {"99999999999", 1215752191}, {"abc", 0},     {"", 0},            {"-", 0}};
+    } cases[] = {
+        {"123", 123}, {"  +7x9", 7}, {"-12-5", 0u - 12u}, {"4294967297", 1}, {"99999999999", 1215752191}, {"abc", 0},
+        {"", 0},      {"-", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(xrg::merchant::decimalSeed(c.text), c.value) << c.text;
 }
@@ -153,7 +153,8 @@ TEST(MerchantUniverse, SamePlaceOtherSystemThanTheLibrarys)
     // No allegiance in the line: the counts are followed by the stars.
     const std::string line = system->SONELINE(nullptr);
     char primary[XRG_STAR_DESC];
-    const std::string counts = std::string(1, system->mainWorld.zone) + std::to_string(system->mainWorld.popMultiplier) +
+    const std::string counts = std::string(1, system->mainWorld.zone) +
+                               std::to_string(system->mainWorld.popMultiplier) +
                                std::to_string(system->mainWorld.belts) + std::to_string(system->mainWorld.gasGiants);
     EXPECT_NE(line.find(counts + " " + system->mainWorld.stars[0].SDESC(primary)), std::string::npos) << line;
     // Type code (2), the main world's record, x, y, z.
@@ -207,7 +208,7 @@ TEST(MerchantTrade, PassengersDrawTheSubtractedRollFirst)
 
 namespace sf = sector_files;
 
-constexpr int32_t kCells = 1280;            // of a two-dimensional sector
+constexpr int32_t kCells = 1280;  // of a two-dimensional sector
 constexpr std::size_t kNamesBlock = 17 * 48;
 
 // A file of the build's layout: the slot table, the names offset behind it,
@@ -424,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SlotPastTheEnd",
                [](BareFile& f, int32_t at, std::size_t) { slotOfRecord(f, at, static_cast<int32_t>(f.b.size())); },
                false, true},
-        Damage{"SlotInsideTheTable", [](BareFile& f, int32_t at, std::size_t) { slotOfRecord(f, at, 40); }, false, true},
+        Damage{"SlotInsideTheTable", [](BareFile& f, int32_t at, std::size_t) { slotOfRecord(f, at, 40); }, false,
+               true},
         Damage{"SlotOnTheNamesOffset", [](BareFile& f, int32_t at, std::size_t) { slotOfRecord(f, at, 4 * kCells); },
                false, true},
         Damage{"NegativeSlot", [](BareFile& f, int32_t at, std::size_t) { slotOfRecord(f, at, -5); }, false, true},
@@ -436,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
                },
                false, true},
         Damage{"NamesBlockPastTheEnd",
-               [](BareFile& f, int32_t at, std::size_t) { sf::setLong(f.b, f.namesOffsetAt(), at + 100); }, true, false},
+               [](BareFile& f, int32_t at, std::size_t) { sf::setLong(f.b, f.namesOffsetAt(), at + 100); }, true,
+               false},
         Damage{"NamesBlockInsideTheTable",
                [](BareFile& f, int32_t, std::size_t) { sf::setLong(f.b, f.namesOffsetAt(), 8); }, true, false},
         Damage{"ShorterThanTheTable", [](BareFile& f, int32_t, std::size_t) { f.b.resize(4 * kCells); }, false, false}),

@@ -130,8 +130,13 @@ TEST_F(OrbitTree, CompanionsFollowTheirDistance)
                 ++close;
             } else if (b->orbit <= 14.0) {
                 // Below orbit d only; captured worlds sit on fractional orbits.
-                const int limit = b->orbit < 2.0 ? 1 : b->orbit < 4.0 ? 2 : b->orbit < 6.0 ? 3 : b->orbit < 8.0 ? 4
-                                : b->orbit < 10.0 ? 5 : b->orbit < 12.0 ? 6 : 7;
+                const int limit = b->orbit < 2.0    ? 1
+                                  : b->orbit < 4.0  ? 2
+                                  : b->orbit < 6.0  ? 3
+                                  : b->orbit < 8.0  ? 4
+                                  : b->orbit < 10.0 ? 5
+                                  : b->orbit < 12.0 ? 6
+                                                    : 7;
                 for (TBODY* m = b->satellites; m; m = m->next) {
                     if (m->orbit == static_cast<int>(m->orbit)) {
                         EXPECT_LT(m->orbit, limit);
@@ -148,10 +153,7 @@ TEST_F(OrbitTree, CompanionsFollowTheirDistance)
     EXPECT_GT(far, 0);
 }
 
-bool isMainWorldBody(const TBODY* b)
-{
-    return b->isMainWorld || (b->kind == BODY_TOIDS && b->diameter > 0.0);
-}
+bool isMainWorldBody(const TBODY* b) { return b->isMainWorld || (b->kind == BODY_TOIDS && b->diameter > 0.0); }
 
 TEST_F(OrbitTree, MainWorldTakesItsSlotOrAGiantThereOrTheOrbitOf288K)
 {
@@ -252,10 +254,8 @@ TEST_F(OrbitTree, RecordStreamBytes)
     std::fclose(f);
     // star: kind, orbit 0.0, satellite tag 3; giant: kind, orbit 2.0, no
     // satellite, no sibling; star: no sibling.
-    const std::vector<unsigned char> want = {
-        2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0,
-        3, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 5, 0, 5, 0,
-        5, 0};
+    const std::vector<unsigned char> want = {2, 0, 0, 0, 0, 0, 0, 0,    0, 0, 3, 0, 3, 0,
+                                             0, 0, 0, 0, 0, 0, 0, 0x40, 5, 0, 5, 0, 5, 0};
     EXPECT_EQ(bytes, want);
 }
 

@@ -48,11 +48,19 @@ private:
 // Little-endian bytes of a record, built field by field.
 class Bytes {
 public:
-    Bytes& u8(unsigned v) { b_.push_back(static_cast<unsigned char>(v)); return *this; }
+    Bytes& u8(unsigned v)
+    {
+        b_.push_back(static_cast<unsigned char>(v));
+        return *this;
+    }
     Bytes& i16(int v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
     Bytes& i32(long long v) { return i16(static_cast<int>(v & 0xFFFF)).i16(static_cast<int>((v >> 16) & 0xFFFF)); }
     Bytes& text(const std::string& s) { return append(std::vector<unsigned char>(s.begin(), s.end())); }
-    Bytes& append(const std::vector<unsigned char>& more) { b_.insert(b_.end(), more.begin(), more.end()); return *this; }
+    Bytes& append(const std::vector<unsigned char>& more)
+    {
+        b_.insert(b_.end(), more.begin(), more.end());
+        return *this;
+    }
     const std::vector<unsigned char>& get() const { return b_; }
 
 private:

@@ -102,8 +102,8 @@ TEST(Road, GenerationUsesTheSeedsOfThePlace)
         auto u = makeUniverse(model);
         TSYSTEM* s = u->GENERATE(21, 13, 4);
         TMAINWORLD expected;
-        expected.GENERATE(u->MATURITY(21, 13, 4), u->XYZSEED(21, 13, 4, SYSTEMRANGE), u->XYZSEED(21, 13, 4, SUBSECTORRANGE),
-                          u->XYZSEED(21, 13, 4, SECTORRANGE));
+        expected.GENERATE(u->MATURITY(21, 13, 4), u->XYZSEED(21, 13, 4, SYSTEMRANGE),
+                          u->XYZSEED(21, 13, 4, SUBSECTORRANGE), u->XYZSEED(21, 13, 4, SECTORRANGE));
         std::memcpy(expected.allegiance, s->mainWorld.allegiance, 3);
         EXPECT_EQ(recordOf(s->mainWorld), recordOf(expected));
         u->DELETE(s);
@@ -250,7 +250,8 @@ TEST(Road, AllegianceFollowsItsRoll)
             EXPECT_EQ(std::string(w.allegiance), expected) << x;
             u->DELETE(s);
         }
-        EXPECT_GT(branches[0] * branches[1] * branches[2], 0) << branches[0] << " " << branches[1] << " " << branches[2];
+        EXPECT_GT(branches[0] * branches[1] * branches[2], 0)
+            << branches[0] << " " << branches[1] << " " << branches[2];
     }
 }
 
@@ -302,16 +303,17 @@ TEST_P(UnusableRecord, GivesTheGeneratedSystem)
     EXPECT_EQ(generatedAt(u, x, y, 0), generated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Record, UnusableRecord,
-    testing::Values(BadRecord{"WrongCoordinates",
-                              [](std::vector<unsigned char>& b, std::size_t at, std::size_t size) {
-                                  sf::setLong(b, at + size - 12, sf::longAt(b, at + size - 12) + 1);
-                              }},
-                    BadRecord{"CutShort",
-                              [](std::vector<unsigned char>& b, std::size_t at, std::size_t) { b.resize(at + 40); }},
-                    BadRecord{"CutInItsName", [](std::vector<unsigned char>& b, std::size_t at, std::size_t) { b.resize(at + 10); }}),
-    [](const testing::TestParamInfo<BadRecord>& p) { return p.param.label; });
+INSTANTIATE_TEST_SUITE_P(Record, UnusableRecord,
+                         testing::Values(BadRecord{"WrongCoordinates",
+                                                   [](std::vector<unsigned char>& b, std::size_t at, std::size_t size) {
+                                                       sf::setLong(b, at + size - 12,
+                                                                   sf::longAt(b, at + size - 12) + 1);
+                                                   }},
+                                         BadRecord{"CutShort", [](std::vector<unsigned char>& b, std::size_t at,
+                                                                  std::size_t) { b.resize(at + 40); }},
+                                         BadRecord{"CutInItsName", [](std::vector<unsigned char>& b, std::size_t at,
+                                                                      std::size_t) { b.resize(at + 10); }}),
+                         [](const testing::TestParamInfo<BadRecord>& p) { return p.param.label; });
 
 TEST(Road, The32ndReplacementCompactsTheFile)
 {

@@ -70,7 +70,8 @@ TEST(TSECRECORD, SettingExistenceMakesTheFile)
         EXPECT_EQ(sf::longAt(b, 4 * i), header[i]) << i;
     for (int32_t x = 0; x < 32; ++x)
         for (int32_t y = 0; y < 40; ++y)
-            ASSERT_EQ(sf::longAt(b, 36 + 4 * std::size_t(u.SYSOFF(x, y, 0))), x == empty && y == 3 ? 1 : u.EXISTS(x, y, 0));
+            ASSERT_EQ(sf::longAt(b, 36 + 4 * std::size_t(u.SYSOFF(x, y, 0))),
+                      x == empty && y == 3 ? 1 : u.EXISTS(x, y, 0));
 
     EXPECT_EQ(u.SETSYSEXISTS(0, full, 3, 0), 0);
     EXPECT_EQ(u.SYSEXISTS(full, 3, 0), 0);
@@ -254,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"HeaderOnly", [](std::vector<unsigned char>& b) { b.resize(36); }},
                     Damage{"Empty", [](std::vector<unsigned char>& b) { b.clear(); }},
                     Damage{"ForeignSize", [](std::vector<unsigned char>& b) { sf::setLong(b, 4, kSysgenData); }},
-                    Damage{"SlotTableAtStart", [](std::vector<unsigned char>& b) { b.erase(b.begin(), b.begin() + 36); }}),
+                    Damage{"SlotTableAtStart",
+                           [](std::vector<unsigned char>& b) { b.erase(b.begin(), b.begin() + 36); }}),
     [](const testing::TestParamInfo<Damage>& p) { return p.param.label; });
 
 TEST(TSECRECORD, ASlotOutsideTheDataAreaIsAGeneratedSystem)
@@ -265,7 +267,7 @@ TEST(TSECRECORD, ASlotOutsideTheDataAreaIsAGeneratedSystem)
         ASSERT_EQ(maker.SETSYSEXISTS(0, 0, 0, 0), 0);
     }
     auto b = sf::bytes(sf::file("S000000.SEC"));
-    sf::setLong(b, 36 + 4 * 1, 100);                 // inside the header and table
+    sf::setLong(b, 36 + 4 * 1, 100);                  // inside the header and table
     sf::setLong(b, 36 + 4 * 2, kImperiumData + 500);  // past the end of the file
     sf::setLong(b, 36 + 4 * 3, -7);
     sf::setLong(b, 12, kImperiumData + 8);  // a names block that is not there

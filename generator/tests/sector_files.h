@@ -18,7 +18,8 @@ inline std::filesystem::path saveDir() { return stelvane_test::home() / "Sectors
 // XRG.INI naming the folder for both models; the folder made unless told not to.
 inline void useSaveDir(bool make = true)
 {
-    stelvane_test::writeHomeFile("XRG.INI", "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
+    stelvane_test::writeHomeFile("XRG.INI",
+                                 "[Imperium]\nSaveDir=%SETTINGS%\\Sectors\n[Sysgen]\nSaveDir=%SETTINGS%\\Sectors\n");
     if (make)
         std::filesystem::create_directories(saveDir());
 }

@@ -28,8 +28,8 @@ constexpr const char* kTradeCodes =
 
 void useIni(const char* saveDir = "%SETTINGS%\\Sectors", bool makeFolder = true)
 {
-    stelvane_test::writeHomeFile("XRG.INI", std::string("[Imperium]\nSaveDir=") + saveDir + "\n[Sysgen]\nSaveDir=" +
-                                                saveDir + "\n" + kTradeCodes);
+    stelvane_test::writeHomeFile("XRG.INI", std::string("[Imperium]\nSaveDir=") + saveDir +
+                                                "\n[Sysgen]\nSaveDir=" + saveDir + "\n" + kTradeCodes);
     if (makeFolder)
         fs::create_directories(sf::saveDir());
 }
@@ -303,12 +303,14 @@ TEST(SectorImport, MissingSaveFolderIsReportedOnce)
     useIni("%SETTINGS%\\Nowhere", false);
     stelvane_test::MessageRecorder messages;
     TIMPERIUM u;
-    writeText(home("in.txt"), "One           0101 A788899-C     Ri               G123 Zh G2 V    \n"
-                              "Two           0102 A788899-C     Ri               G123 Zh G2 V    \n");
+    writeText(home("in.txt"),
+              "One           0101 A788899-C     Ri               G123 Zh G2 V    \n"
+              "Two           0102 A788899-C     Ri               G123 Zh G2 V    \n");
     ASSERT_EQ(u.IMPORT(home("in.txt").c_str(), 0, 0, 0, nullptr), 0);
     ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0],
-              "Could not Import \"One           0101 A788899-C     Ri               G123 Zh G2 V    \" and save to disk.");
+    EXPECT_EQ(
+        messages.texts()[0],
+        "Could not Import \"One           0101 A788899-C     Ri               G123 Zh G2 V    \" and save to disk.");
 }
 
 // An older-format file built from its layout.

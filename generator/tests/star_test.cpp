@@ -70,11 +70,19 @@ TEST(TSTAR, Texts)
         const char* type;
         const char* size;
     } cases[] = {
-        {40, STAR_IA, "G0", "Ia"}, {62, STAR_IB, "M2", "Ib"}, {0, STAR_II, "O0", "II"},
-        {19, STAR_III, "B9", "III"}, {25, STAR_IV, "A5", "IV"}, {33, STAR_V, "F3", "V"},
-        {57, STAR_VI, "K7", "VI"}, {69, STAR_D, "M9", "D"}, {70, STAR_V, "?", "V"},
-        {-7, STAR_V, "?", "V"}, {40, static_cast<TSTARCLASS>(9), "G0", "?"},
-        {-1, STAR_V, "", ""}, {40, STAR_NONE, "", ""},
+        {40, STAR_IA, "G0", "Ia"},
+        {62, STAR_IB, "M2", "Ib"},
+        {0, STAR_II, "O0", "II"},
+        {19, STAR_III, "B9", "III"},
+        {25, STAR_IV, "A5", "IV"},
+        {33, STAR_V, "F3", "V"},
+        {57, STAR_VI, "K7", "VI"},
+        {69, STAR_D, "M9", "D"},
+        {70, STAR_V, "?", "V"},
+        {-7, STAR_V, "?", "V"},
+        {40, static_cast<TSTARCLASS>(9), "G0", "?"},
+        {-1, STAR_V, "", ""},
+        {40, STAR_NONE, "", ""},
     };
     for (const Case& c : cases) {
         const TSTAR s = star(c.spectral, c.cls);

@@ -122,8 +122,8 @@ TEST_F(SystemTree, StarAndGiantLines)
         Held held(universe, x, 9, 0);
         TBODYSTAR* root = held.system->SYSTEMROOT();
         char size[4];
-        const std::string star = std::string(1, root->CTYPE()) + std::to_string(root->spectral % 10) + ' ' +
-                                 root->SCLASS(size);
+        const std::string star =
+            std::string(1, root->CTYPE()) + std::to_string(root->spectral % 10) + ' ' + root->SCLASS(size);
         EXPECT_EQ(std::string(root->SONELINE(nullptr)), padded(root->SNAME()) + star);
         for (TBODY* b = root->satellites; b; b = b->next) {
             if (b->kind != BODY_GIANT)

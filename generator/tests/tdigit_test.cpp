@@ -38,18 +38,17 @@ Digit withValue(int v)
 
 TEST(TDIGIT, CharactersOfValues)
 {
-    const std::pair<int, char> cases[] = {{-32768, '-'}, {-3, '-'}, {-2, 'S'}, {-1, 'R'}, {0, '0'}, {9, '9'},
-                                          {10, 'A'},     {17, 'H'}, {18, 'J'}, {22, 'N'}, {23, 'P'}, {33, 'Z'},
-                                          {34, '?'},     {32767, '?'}};
+    const std::pair<int, char> cases[] = {{-32768, '-'}, {-3, '-'}, {-2, 'S'}, {-1, 'R'},   {0, '0'},
+                                          {9, '9'},      {10, 'A'}, {17, 'H'}, {18, 'J'},   {22, 'N'},
+                                          {23, 'P'},     {33, 'Z'}, {34, '?'}, {32767, '?'}};
     for (const auto& [v, c] : cases)
         EXPECT_EQ(Plain(static_cast<int16_t>(v)).CVAL(), c) << v;
 }
 
 TEST(TDIGIT, ValuesOfCharacters)
 {
-    const std::pair<char, int> cases[] = {{'0', 0},  {'a', 10}, {'A', 10}, {'j', 18}, {'J', 18}, {'z', 33},
-                                          {'R', 25}, {'I', -1}, {'i', -1}, {'O', -1}, {'-', -1}, {'?', -1},
-                                          {'\0', -1}};
+    const std::pair<char, int> cases[] = {{'0', 0},  {'a', 10}, {'A', 10}, {'j', 18}, {'J', 18}, {'z', 33}, {'R', 25},
+                                          {'I', -1}, {'i', -1}, {'O', -1}, {'-', -1}, {'?', -1}, {'\0', -1}};
     for (const auto& [c, v] : cases) {
         EXPECT_EQ(Plain(c).IVAL(), v) << c;
         Plain d;
@@ -191,7 +190,7 @@ TEST(TUWPPOR, CostFactorAndTechModifierByLetter)
         int letter;
         double cost;
         int tech;
-    } cases[] = {{'A', 0.75, 6}, {'B', 1.25, 4}, {'C', 1.25, 2}, {'D', 1.5, 0}, {'E', 1.75, 0}, {'F', 1.25, 0},
+    } cases[] = {{'A', 0.75, 6}, {'B', 1.25, 4}, {'C', 1.25, 2},  {'D', 1.5, 0},  {'E', 1.75, 0}, {'F', 1.25, 0},
                  {'G', 1.5, 0},  {'H', 1.75, 0}, {'X', 2.25, -4}, {'Y', 2.25, 0}, {'Q', 1.0, 0}};
     for (const auto& c : cases) {
         const TUWPPOR port = withValue<TUWPPOR>(c.letter);
@@ -231,8 +230,8 @@ TEST(TUWPTEC, EmptyWorldHasTechLevelZero)
         EXPECT_EQ(dice.state, hand.state);
     }
     TRAND dice = seeded(3), hand = dice;
-    tec.GENERATE(dice, withValue<TUWPPOR>('X'), withValue<TUWPSIZ>(3), withValue<TUWPATM>(2),
-                 withValue<TUWPHYD>(9), withValue<TUWPPOP>(10), withValue<TUWPGOV>(13));
+    tec.GENERATE(dice, withValue<TUWPPOR>('X'), withValue<TUWPSIZ>(3), withValue<TUWPATM>(2), withValue<TUWPHYD>(9),
+                 withValue<TUWPPOP>(10), withValue<TUWPGOV>(13));
     EXPECT_EQ(tec.value, std::clamp(hand.D(1) - 4 + 1 + 1 + 1 + 4 - 2, 0, 20));
 }
 
@@ -242,7 +241,7 @@ TEST(TUWPTEC, FromTheMainWorldAndFacilities)
         int main;
         int32_t flags;
         int expected;
-    } cases[] = {{9, 1, 9}, {9, 4, 9}, {9, 128, 9}, {9, 0, 8}, {9, 2, 8}, {9, 8 | 16 | 32 | 64, 8},
+    } cases[] = {{9, 1, 9},       {9, 4, 9}, {9, 128, 9}, {9, 0, 8}, {9, 2, 8}, {9, 8 | 16 | 32 | 64, 8},
                  {9, 2 | 128, 9}, {0, 0, 0}, {20, 1, 20}};
     for (const auto& c : cases) {
         TUWPTEC tec;
@@ -264,8 +263,8 @@ TEST(TUWPSIZ, Generation)
         double orbit;
         int spectral;
         int shift;
-    } orbits[] = {{-1.0, 0, -5}, {0.0, 59, -5}, {0.5, 60, -6}, {1.0, 0, -4}, {1.5, 0, -2},
-                  {2.0, 65, -4}, {2.01, 0, 0},  {5.0, 60, -2}};
+    } orbits[] = {{-1.0, 0, -5}, {0.0, 59, -5}, {0.5, 60, -6}, {1.0, 0, -4},
+                  {1.5, 0, -2},  {2.0, 65, -4}, {2.01, 0, 0},  {5.0, 60, -2}};
     for (const auto& o : orbits) {
         for (int32_t seed : kSeeds) {
             TRAND dice = seeded(seed), hand = dice;
@@ -385,7 +384,8 @@ TEST(TUWPPOP, Generation)
                     pop.GENERATE(d2, zone, withValue<TUWPSIZ>(size), withValue<TUWPATM>(a));
                     int v = 0;
                     if (size >= 0)
-                        v = h2.D(2) - 2 - shift(zone, 5, 4) - (size <= 4 ? 2 : 0) - (a == 5 || a == 6 || a == 8 ? 0 : 2);
+                        v = h2.D(2) - 2 - shift(zone, 5, 4) - (size <= 4 ? 2 : 0) -
+                            (a == 5 || a == 6 || a == 8 ? 0 : 2);
                     EXPECT_EQ(pop.value, std::clamp(v, 0, 10)) << zone << size << " " << a;
                     EXPECT_EQ(d2.state, h2.state);
                 }
@@ -483,27 +483,48 @@ TEST(TDIGIT, TextsComeFromEachDigitsSection)
         const char* text;
         const char* expected;
     } cases[] = {
-        {por.SSHORTNAME(), "Port"},         {por.SLONGNAME(), "Starport"},
-        {por.SVALDESC('A'), "Excellent port"}, {por.SVALDESC('Y'), "No spaceport"},
-        {por.SVALDESC('Z'), ""},            {por.SVALDESC(0), ""},
-        {por.SVALNAME('B'), "Good"},        {por.SVALNAME('F'), "Good"},
-        {por.SVALNAME('X'), "None"},        {por.SVALNAME('Y'), "None"},
-        {por.SVALNAME('I'), ""},            {siz.SSHORTNAME(), "Size"},
-        {siz.SVALDESC(-3), ""},             {siz.SVALDESC(-2), "Planetoids"},
-        {siz.SVALDESC(0), "Belt"},          {siz.SVALDESC(1), "Tiny world"},
-        {siz.SVALDESC(10), "Big world"},    {siz.SVALDESC(11), ""},
-        {siz.SVALNAME(-2), "Toids"},        {siz.SVALNAME(0), "Belt"},
-        {siz.SVALNAME(1), "Small"},         {siz.SVALNAME(4), "Small"},
-        {siz.SVALNAME(8), "Large"},         {siz.SVALNAME(10), "Large"},
-        {siz.SVALNAME(11), ""},             {atm.SVALDESC(6), "Standard atmosphere"},
-        {atm.SVALDESC(15), "Unusual"},      {atm.SVALDESC(16), ""},
-        {atm.SVALDESC(-1), ""},             {atm.SVALNAME(7), "Standard"},
-        {atm.SVALNAME(10), "Exotic"},       {atm.SVALNAME(15), "Exotic"},
-        {gov.SVALDESC(15), "Totalitarian"}, {gov.SVALDESC(16), ""},
-        {gov.SVALNAME(0), "None"},          {gov.SVALNAME(15), "Party"},
-        {gov.SVALNAME(16), ""},             {gov.SVALNAME(20), ""},
-        {tec.SVALNAME(0), "Primitive"},     {tec.SVALNAME(3), "Primitive"},
-        {tec.SVALNAME(16), "Extreme"},      {tec.SVALNAME(20), "Extreme"},
+        {por.SSHORTNAME(), "Port"},
+        {por.SLONGNAME(), "Starport"},
+        {por.SVALDESC('A'), "Excellent port"},
+        {por.SVALDESC('Y'), "No spaceport"},
+        {por.SVALDESC('Z'), ""},
+        {por.SVALDESC(0), ""},
+        {por.SVALNAME('B'), "Good"},
+        {por.SVALNAME('F'), "Good"},
+        {por.SVALNAME('X'), "None"},
+        {por.SVALNAME('Y'), "None"},
+        {por.SVALNAME('I'), ""},
+        {siz.SSHORTNAME(), "Size"},
+        {siz.SVALDESC(-3), ""},
+        {siz.SVALDESC(-2), "Planetoids"},
+        {siz.SVALDESC(0), "Belt"},
+        {siz.SVALDESC(1), "Tiny world"},
+        {siz.SVALDESC(10), "Big world"},
+        {siz.SVALDESC(11), ""},
+        {siz.SVALNAME(-2), "Toids"},
+        {siz.SVALNAME(0), "Belt"},
+        {siz.SVALNAME(1), "Small"},
+        {siz.SVALNAME(4), "Small"},
+        {siz.SVALNAME(8), "Large"},
+        {siz.SVALNAME(10), "Large"},
+        {siz.SVALNAME(11), ""},
+        {atm.SVALDESC(6), "Standard atmosphere"},
+        {atm.SVALDESC(15), "Unusual"},
+        {atm.SVALDESC(16), ""},
+        {atm.SVALDESC(-1), ""},
+        {atm.SVALNAME(7), "Standard"},
+        {atm.SVALNAME(10), "Exotic"},
+        {atm.SVALNAME(15), "Exotic"},
+        {gov.SVALDESC(15), "Totalitarian"},
+        {gov.SVALDESC(16), ""},
+        {gov.SVALNAME(0), "None"},
+        {gov.SVALNAME(15), "Party"},
+        {gov.SVALNAME(16), ""},
+        {gov.SVALNAME(20), ""},
+        {tec.SVALNAME(0), "Primitive"},
+        {tec.SVALNAME(3), "Primitive"},
+        {tec.SVALNAME(16), "Extreme"},
+        {tec.SVALNAME(20), "Extreme"},
         {tec.SVALNAME(21), ""},
     };
     for (const Case& c : cases)

@@ -27,7 +27,8 @@ TEST(TOBJECT, ReportedReadOfAMissingKeyGivesItsNameAndIsReportedOncePerCache)
     Probe size(1);
     EXPECT_STREQ(size.GETINIPARAMETER("ShortName"), "Size");
     EXPECT_STREQ(size.GETINIPARAMETER("LongName"), "LongName");
-    ASSERT_EQ(recorder.texts(), std::vector<std::string>{"Failed to read INI parameter: [1->UwpSiz], LongName= in XRG.INI"});
+    ASSERT_EQ(recorder.texts(),
+              std::vector<std::string>{"Failed to read INI parameter: [1->UwpSiz], LongName= in XRG.INI"});
     EXPECT_EQ(recorder.messages()[0].buttons, platform::MessageButtons::OkCancel);
 
     static char* cache = nullptr;
@@ -76,7 +77,8 @@ TEST(TOBJECT, ExtendedReadJoinsNumberedKeysAndReplacesEscapes)
                                  "Body5=never\n"
                                  "Whole=a\\rb\\bc\n"
                                  "Link=<a href=\"{{file}}\">{{text}}</a>\n"
-                                 "Long1=" + std::string(300, 'x') + "\nLong2=" + std::string(300, 'y') + "\n");
+                                 "Long1=" +
+                                     std::string(300, 'x') + "\nLong2=" + std::string(300, 'y') + "\n");
     stelvane_test::MessageRecorder recorder;
     char buf[XRG_INI_EXTENDED];
     EXPECT_STREQ(TOBJECT::GETEXTENDEDINIPARAMETER("HT General", "Body", buf), "<p>\tonetwo\nthree");
@@ -86,7 +88,8 @@ TEST(TOBJECT, ExtendedReadJoinsNumberedKeysAndReplacesEscapes)
     EXPECT_TRUE(recorder.messages().empty());
 
     EXPECT_STREQ(TOBJECT::GETEXTENDEDINIPARAMETER("HT General", "Nothing", buf), "Nothing");
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"Failed to read INI parameter: [HT General], Nothing= in XRG.INI"});
+    EXPECT_EQ(recorder.texts(),
+              std::vector<std::string>{"Failed to read INI parameter: [HT General], Nothing= in XRG.INI"});
 
     EXPECT_STREQ(Probe(9).HYPERTEXTMAKELINK("s0101.htm", "Home", nullptr), "<a href=\"s0101.htm\">Home</a>");
 }
@@ -101,10 +104,10 @@ TEST(TOBJECT, Substitute)
         const char* expected;
     } cases[] = {
         {"a-b-c", "-", "+", 32, "a+b+c"},
-        {"aaab", "ab", "b", 32, "b"},          // restarts from the start
-        {"x", "x", "xx", 32, "xx"},             // replacement holds the pattern: one pass
+        {"aaab", "ab", "b", 32, "b"},  // restarts from the start
+        {"x", "x", "xx", 32, "xx"},    // replacement holds the pattern: one pass
         {"xyx", "x", "xyx", 32, "xyxyxyx"},
-        {"abc", "", "z", 32, "abc"},            // empty pattern changes nothing
+        {"abc", "", "z", 32, "abc"},              // empty pattern changes nothing
         {"ab", "b", "0123456789", 8, "a012345"},  // cut to the buffer
     };
     for (const Case& c : cases) {
@@ -146,8 +149,8 @@ TEST(Records, ByteLayouts)
     ASSERT_TRUE(xrg::record::writeString(f.fd(), "Ab"));
     ASSERT_TRUE(xrg::record::writeShort(f.fd(), 0x1234));
     ASSERT_TRUE(xrg::record::writeLong(f.fd(), 0x01020304));
-    EXPECT_EQ(f.bytes(), (std::vector<unsigned char>{0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 3, 0, 'A', 'b', 0,
-                                                     0x34, 0x12, 4, 3, 2, 1}));
+    EXPECT_EQ(f.bytes(), (std::vector<unsigned char>{0xFE, 0xFF, 0xFF, 0xFF, 1,    0,    0, 0, 0, 3,
+                                                     0,    'A',  'b',  0,    0x34, 0x12, 4, 3, 2, 1}));
     f.rewind();
     int16_t e = 0, s = 0;
     int32_t l = 0;

@@ -11,14 +11,15 @@
 
 namespace {
 
-const char* kGoodsIni = "[Goods]\n"
-                        "NATRES=Raw\nPROCRES=Processed\nMANRES=Made\nINFO=Data\nNOVEL=Odd\n"
-                        "NATRES1=5;Grain;O;0;0;0;0;8;0;1000\n"
-                        "NATRES2=5;Ore;I;0;0;0;0;0;0;2000\n"
-                        "PROCRES1=5;Steel;I;4;5;6;7;0;8;3000;9\n"
-                        "MANRES1=5;Tools;X;0;0;0;0;0;0\n"
-                        "INFO1=5;Plans;X;0;0;0;0;0;0\n"
-                        "NOVEL1=5;Curios;X;0;0;0;0;0;0\n";
+const char* kGoodsIni =
+    "[Goods]\n"
+    "NATRES=Raw\nPROCRES=Processed\nMANRES=Made\nINFO=Data\nNOVEL=Odd\n"
+    "NATRES1=5;Grain;O;0;0;0;0;8;0;1000\n"
+    "NATRES2=5;Ore;I;0;0;0;0;0;0;2000\n"
+    "PROCRES1=5;Steel;I;4;5;6;7;0;8;3000;9\n"
+    "MANRES1=5;Tools;X;0;0;0;0;0;0\n"
+    "INFO1=5;Plans;X;0;0;0;0;0;0\n"
+    "NOVEL1=5;Curios;X;0;0;0;0;0;0\n";
 
 // A system of the two-dimensional model with a profile of the test's choosing.
 struct Place {
@@ -162,8 +163,7 @@ TEST(CargoLine, TextsOfAConsignment)
     lot.tons = 12;
     lot.goodsName = "Ore";
     lot.hazard[HAZ_COR] = lot.hazard[HAZ_FRA] = 1;
-    EXPECT_STREQ(lot.SONELINE(nullptr, there.system),
-                 " 12t                            Ore 48000 (12000) COR FRA ");
+    EXPECT_STREQ(lot.SONELINE(nullptr, there.system), " 12t                            Ore 48000 (12000) COR FRA ");
     char buffer[XRG_CARGO_LINE];
     lot.goodsName = nullptr;
     EXPECT_EQ(lot.SONELINE(buffer, nullptr), buffer);
@@ -193,13 +193,13 @@ TEST(CargoGeneration, ListByTheOriginsClassifications)
         TGOODTYPE list;
         int16_t request;
     } cases[] = {
-        {"A866500-8", 3, GOODS_NATRES, PHYLUM_ANY}, {"A866500-8", 4, GOODS_NATRES, PHYLUM_O},
-        {"A866500-8", 7, GOODS_PROCRES, PHYLUM_O},  {"A866500-8", 9, GOODS_MANRES, PHYLUM_ANY},
-        {"A866500-8", 12, GOODS_NOVEL, PHYLUM_ANY}, {"A8665AA-8", 2, GOODS_NATRES, PHYLUM_O},   // G+L = 2
-        {"A868844-C", 6, GOODS_PROCRES, PHYLUM_ANY},                                            // Ri
-        {"A000000-5", 8, GOODS_NATRES, PHYLUM_I},   {"A000000-5", 12, GOODS_PROCRES, PHYLUM_I},  // As, Ba: -5
-        {"A8479AA-C", 2, GOODS_PROCRES, PHYLUM_ANY},                                            // In, G+L = 2
-        {"A8879AA-C", 2, GOODS_INFO, PHYLUM_ANY},                                               // none, G+L+P = 3
+        {"A866500-8", 3, GOODS_NATRES, PHYLUM_ANY},  {"A866500-8", 4, GOODS_NATRES, PHYLUM_O},
+        {"A866500-8", 7, GOODS_PROCRES, PHYLUM_O},   {"A866500-8", 9, GOODS_MANRES, PHYLUM_ANY},
+        {"A866500-8", 12, GOODS_NOVEL, PHYLUM_ANY},  {"A8665AA-8", 2, GOODS_NATRES, PHYLUM_O},    // G+L = 2
+        {"A868844-C", 6, GOODS_PROCRES, PHYLUM_ANY},                                              // Ri
+        {"A000000-5", 8, GOODS_NATRES, PHYLUM_I},    {"A000000-5", 12, GOODS_PROCRES, PHYLUM_I},  // As, Ba: -5
+        {"A8479AA-C", 2, GOODS_PROCRES, PHYLUM_ANY},                                              // In, G+L = 2
+        {"A8879AA-C", 2, GOODS_INFO, PHYLUM_ANY},                                                 // none, G+L+P = 3
         {"A8879AA-C", 12, GOODS_NOVEL, PHYLUM_ANY},
     };
     for (const auto& c : cases) {
@@ -312,8 +312,8 @@ TEST(TradeLists, SameDaySameLotsAnotherDayOthers)
     auto today = [&](int32_t day, bool freight) {
         here.universe->today = day;
         TCARGO** list = nullptr;
-        const int16_t n = freight ? here.system->GENERATEFREIGHTTODAY(list, there.system)
-                                  : here.system->GENERATECARGOTODAY(list);
+        const int16_t n =
+            freight ? here.system->GENERATEFREIGHTTODAY(list, there.system) : here.system->GENERATECARGOTODAY(list);
         EXPECT_EQ(static_cast<std::size_t>(n), lots(list).size());
         for (TCARGO* lot : lots(list))
             EXPECT_EQ(lot->cargoClass, freight ? CARGO_FREIGHT : CARGO_SPECULATIVE);

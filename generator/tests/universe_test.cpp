@@ -30,9 +30,8 @@ TEST(TUNIVERSE, ImperiumConversionsFloorAsTheModelDoes)
     TIMPERIUM u;
     // GYCTOGUC and GYCTOSYC keep their odd rules for negative places.
     const Axis cases[] = {
-        {0, 0, 0, 0},     {31, 0, 3, 31},   {32, 1, 4, 0},    {-1, -1, -1, 29}, {-7, -1, -2, 23},
-        {-8, -1, -2, 22}, {-9, -1, -2, 21}, {-10, -1, -2, 20}, {-30, -1, -4, 0}, {-31, -1, -5, 31},
-        {-32, -1, -5, 30}, {-33, -2, -5, 29},
+        {0, 0, 0, 0},     {31, 0, 3, 31},    {32, 1, 4, 0},    {-1, -1, -1, 29},  {-7, -1, -2, 23},  {-8, -1, -2, 22},
+        {-9, -1, -2, 21}, {-10, -1, -2, 20}, {-30, -1, -4, 0}, {-31, -1, -5, 31}, {-32, -1, -5, 30}, {-33, -2, -5, 29},
     };
     for (const Axis& c : cases) {
         int32_t s, t, p, dummy1, dummy2;
@@ -185,7 +184,8 @@ TEST(TIMPERIUM, DistanceIsTheHexWalkInClosedForm)
         for (int32_t y1 = -7; y1 <= 7; ++y1)
             for (int32_t x2 = -6; x2 <= 6; x2 += 3)
                 for (int32_t y2 = -6; y2 <= 6; y2 += 2) {
-                    ASSERT_EQ(u.DIST(x1, y1, x2, y2), walkHexes(x1, y1, x2, y2)) << x1 << "," << y1 << " " << x2 << "," << y2;
+                    ASSERT_EQ(u.DIST(x1, y1, x2, y2), walkHexes(x1, y1, x2, y2))
+                        << x1 << "," << y1 << " " << x2 << "," << y2;
                     ASSERT_EQ(u.DIST(x1, y1, 5, x2, y2, -3), u.DIST(x2, y2, x1, y1));
                 }
     // Far apart, where a walk would take billions of steps.
@@ -269,7 +269,8 @@ TEST(TSYSGEN, GenerateWithinCountsTheBall)
     for (int32_t j = -2; j <= 2; ++j)
         for (int32_t k = -2; k <= 2; ++k)
             for (int32_t l = -2; l <= 2; ++l)
-                expected = static_cast<int16_t>(expected + (j * j + k * k + l * l <= 4 && u.SYSEXISTS(3 + j, 4 + k, 5 + l)));
+                expected =
+                    static_cast<int16_t>(expected + (j * j + k * k + l * l <= 4 && u.SYSEXISTS(3 + j, 4 + k, 5 + l)));
     EXPECT_EQ(u.GENERATEWITHIN(3, 4, 5, 2, nullptr, 0), expected);
     EXPECT_GT(expected, 0);
 }
@@ -293,14 +294,14 @@ TEST_P(DiskName, FollowsSaveDir)
     EXPECT_EQ(u.DISKNAME(-32, 80, 0), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveDir, DiskName,
-                         testing::Values(SaveDirCase{"Empty", "", "Sff0200.SEC"},
-                                         SaveDirCase{"Relative", "saves", "saves/Sff0200.SEC"},
-                                         SaveDirCase{"Backslashes", "a\\b\\", "a/b/Sff0200.SEC"},
-                                         SaveDirCase{"InSettings", "%SETTINGS%\\Sectors", "<home>/Sectors/Sff0200.SEC"},
-                                         SaveDirCase{"SettingsItself", "%SETTINGS%", "<home>/Sff0200.SEC"},
-                                         SaveDirCase{"Long", std::string(120, 'd'), std::string(120, 'd') + "/Sff0200.SEC"}),
-                         [](const testing::TestParamInfo<SaveDirCase>& p) { return p.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    SaveDir, DiskName,
+    testing::Values(SaveDirCase{"Empty", "", "Sff0200.SEC"}, SaveDirCase{"Relative", "saves", "saves/Sff0200.SEC"},
+                    SaveDirCase{"Backslashes", "a\\b\\", "a/b/Sff0200.SEC"},
+                    SaveDirCase{"InSettings", "%SETTINGS%\\Sectors", "<home>/Sectors/Sff0200.SEC"},
+                    SaveDirCase{"SettingsItself", "%SETTINGS%", "<home>/Sff0200.SEC"},
+                    SaveDirCase{"Long", std::string(120, 'd'), std::string(120, 'd') + "/Sff0200.SEC"}),
+    [](const testing::TestParamInfo<SaveDirCase>& p) { return p.param.label; });
 
 TEST(TUNIVERSE, MissingSaveDirIsReportedOnceAndNamesItsFolder)
 {
@@ -310,7 +311,8 @@ TEST(TUNIVERSE, MissingSaveDirIsReportedOnceAndNamesItsFolder)
     TSYSGEN sysgen;
     EXPECT_STREQ(imperium.DISKNAME(0, 0, 0), "SaveDir/S000000.SEC");
     EXPECT_STREQ(sysgen.DISKNAME(10, 0, 0), "SaveDir/S010000.SEC");
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"Failed to read INI parameter: [14->Imperium], SaveDir= in XRG.INI"});
+    EXPECT_EQ(recorder.texts(),
+              std::vector<std::string>{"Failed to read INI parameter: [14->Imperium], SaveDir= in XRG.INI"});
 }
 
 }  // namespace

@@ -108,8 +108,7 @@ TEST_F(SuiteDialogTest, RendersTheArtworkUnderTheButtons)
             continue;
         const wxRect label(platform::ui::unitsToPixelsX(b.x) + 19, platform::ui::unitsToPixelsY(b.y), 40, 15);
         EXPECT_GE(stelvane_test::distinctColours(picture, label), 4) << b.key;
-        EXPECT_TRUE(stelvane_test::showsPicture(picture, label.GetPosition(),
-                                                wxBitmap(art.GetSubImage(label))))
+        EXPECT_TRUE(stelvane_test::showsPicture(picture, label.GetPosition(), wxBitmap(art.GetSubImage(label))))
             << b.key;
     }
     const wxBitmap diceUp = dlg.resources().bitmap("DICEU");

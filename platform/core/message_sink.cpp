@@ -14,10 +14,7 @@ MessageSink& currentSink()
 
 }  // namespace
 
-MessageSink setMessageSink(MessageSink sink)
-{
-    return std::exchange(currentSink(), std::move(sink));
-}
+MessageSink setMessageSink(MessageSink sink) { return std::exchange(currentSink(), std::move(sink)); }
 
 MessageAnswer showMessage(std::string_view text, MessageButtons buttons)
 {

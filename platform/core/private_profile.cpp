@@ -186,8 +186,7 @@ const Parsed* parsed(const std::filesystem::path& path)
 
 }  // namespace
 
-std::optional<std::string> readProfileString(std::string_view file, std::string_view section,
-                                             std::string_view key)
+std::optional<std::string> readProfileString(std::string_view file, std::string_view section, std::string_view key)
 {
     const Parsed* p = parsed(settingsFile(file));
     if (!p)
@@ -198,8 +197,8 @@ std::optional<std::string> readProfileString(std::string_view file, std::string_
     return it->second;
 }
 
-std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback,
-                             char* out, std::size_t size, std::string_view file)
+std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback, char* out,
+                             std::size_t size, std::string_view file)
 {
     if (size == 0 || !out)
         return 0;
@@ -224,8 +223,7 @@ int getProfileInt(std::string_view section, std::string_view key, int fallback, 
     return r.ec == std::errc() ? n : fallback;
 }
 
-bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        std::string_view file)
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value, std::string_view file)
 {
     const std::filesystem::path path = settingsFile(file);
     const std::string text = readWhole(path).value_or(std::string());

@@ -15,14 +15,13 @@ namespace platform {
 // `file` is resolved by settingsFile(): a bare name lies in the settings folder.
 
 // The value of `key` in `section`, or nothing when the file, section or key is missing.
-std::optional<std::string> readProfileString(std::string_view file, std::string_view section,
-                                             std::string_view key);
+std::optional<std::string> readProfileString(std::string_view file, std::string_view section, std::string_view key);
 
 // The value (or `fallback` when missing) cut to `size` - 1 characters and NUL-
 // terminated into `out`; returns the number of characters copied. A size of 0
 // copies nothing.
-std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback,
-                             char* out, std::size_t size, std::string_view file);
+std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback, char* out,
+                             std::size_t size, std::string_view file);
 
 // The value's leading decimal integer (optional sign), else `fallback`.
 int getProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file);
@@ -30,7 +29,6 @@ int getProfileInt(std::string_view section, std::string_view key, int fallback, 
 // Sets `key` in `section` to `value`, keeping every other line of the file; the
 // section is appended when missing and the file made (with its folder) when
 // there is none. The file is replaced whole. Returns false on failure.
-bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        std::string_view file);
+bool writeProfileString(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
 }  // namespace platform

@@ -91,12 +91,10 @@ int spawnDetached(const char* path, char* const argv[])
     }
     ::close(report[1]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     int e = 0;
     ssize_t n;
-    while ((n = ::read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {
-    }
+    while ((n = ::read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {}
     ::close(report[0]);
     return n == static_cast<ssize_t>(sizeof e) ? e : 0;
 }

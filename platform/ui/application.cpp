@@ -28,12 +28,12 @@ StandardSettings readStandardSettings(int maxRecentFiles)
 
 void installAssertLogger()
 {
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        std::fprintf(stderr, "%s: wx assertion failed at %s:%d in %s: %s %s\n", programName().c_str(),
-                     file.utf8_str().data(), line, func.utf8_str().data(), cond.utf8_str().data(),
-                     msg.utf8_str().data());
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            std::fprintf(stderr, "%s: wx assertion failed at %s:%d in %s: %s %s\n", programName().c_str(),
+                         file.utf8_str().data(), line, func.utf8_str().data(), cond.utf8_str().data(),
+                         msg.utf8_str().data());
+        });
 }
 
 DialogProgram::DialogProgram(std::string name) { setProgramName(std::move(name)); }

@@ -19,8 +19,14 @@ BitmapButton::BitmapButton(wxWindow* parent, int id, const wxString& caption, wx
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &BitmapButton::onCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &BitmapButton::onKeyDown, this);
     Bind(wxEVT_KEY_UP, &BitmapButton::onKeyUp, this);
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(); e.Skip(); });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { press(false); e.Skip(); });
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        Refresh();
+        e.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        press(false);
+        e.Skip();
+    });
 }
 
 bool BitmapButton::autoLoad(const Resources& resources)

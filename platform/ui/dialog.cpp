@@ -34,10 +34,7 @@ long frameStyle(const DialogTemplate& t)
 
 }  // namespace
 
-void setDialogColours(const wxColour& background, const wxColour& text)
-{
-    dialogColours() = Colours{background, text};
-}
+void setDialogColours(const wxColour& background, const wxColour& text) { dialogColours() = Colours{background, text}; }
 
 Dialog::Dialog(wxWindow* parent, const DialogTemplate& t, Resources resources)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(t.caption), wxDefaultPosition, wxDefaultSize, frameStyle(t)),
@@ -86,16 +83,13 @@ void Dialog::createControl(const ControlTemplate& c)
         break;
     }
     case ControlKind::AutoRadioButton:
-        w = new wxRadioButton(this, c.id, text, place.GetPosition(), place.GetSize(),
-                              radioGroupOpen_ ? 0 : wxRB_GROUP);
+        w = new wxRadioButton(this, c.id, text, place.GetPosition(), place.GetSize(), radioGroupOpen_ ? 0 : wxRB_GROUP);
         radioGroupOpen_ = true;
         break;
     case ControlKind::Label:
         w = new wxStaticText(this, c.id, text, place.GetPosition(), place.GetSize(), wxST_NO_AUTORESIZE);
         break;
-    case ControlKind::Icon:
-        w = new IconStatic(this, c.id, place.GetPosition());
-        break;
+    case ControlKind::Icon: w = new IconStatic(this, c.id, place.GetPosition()); break;
     case ControlKind::OwnerDrawButton:
         w = new BitmapButton(this, c.id, text, place.GetPosition(), place.GetSize());
         break;

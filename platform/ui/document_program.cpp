@@ -31,9 +31,6 @@ bool DocumentProgram::OnInit()
 
 void DocumentProgram::setDialogBkColor() { setDialogColours(wxColour(192, 192, 192), *wxBLACK); }
 
-void DocumentProgram::loadStdProfileSettings(int maxRecentFiles)
-{
-    settings_ = readStandardSettings(maxRecentFiles);
-}
+void DocumentProgram::loadStdProfileSettings(int maxRecentFiles) { settings_ = readStandardSettings(maxRecentFiles); }
 
 }  // namespace platform::ui

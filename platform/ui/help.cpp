@@ -41,11 +41,11 @@ bool showHelp(wxWindow* parent)
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto* window = new wxDialog(parent, wxID_ANY, wxString::FromUTF8(programName() + " Help"), wxDefaultPosition,
-                                wxSize(unitsToPixelsX(300), unitsToPixelsY(200)),
-                                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    auto* view = new wxTextCtrl(window, wxID_ANY, wxString::FromUTF8(text.str()), wxDefaultPosition,
-                                wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+    auto* window =
+        new wxDialog(parent, wxID_ANY, wxString::FromUTF8(programName() + " Help"), wxDefaultPosition,
+                     wxSize(unitsToPixelsX(300), unitsToPixelsY(200)), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    auto* view = new wxTextCtrl(window, wxID_ANY, wxString::FromUTF8(text.str()), wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxTE_READONLY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);
     window->SetSizer(sizer);

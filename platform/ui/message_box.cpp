@@ -62,8 +62,7 @@ MessageBoxHook setMessageBoxHook(MessageBoxHook hook) { return std::exchange(cur
 
 int messageBox(wxWindow* parent, std::string_view text, unsigned style, std::string_view caption)
 {
-    const MessageBoxRequest request{std::string(text), std::string(caption.empty() ? programName() : caption),
-                                    style};
+    const MessageBoxRequest request{std::string(text), std::string(caption.empty() ? programName() : caption), style};
     if (const MessageBoxHook& hook = currentHook())
         return hook(request);
     return showBox(parent, request);

@@ -28,8 +28,7 @@ bool printToPdf(wxPrintout& printout, const std::filesystem::path& file, const P
 {
     const double widthPt = page.widthMm / kMmPerInch * kPointsPerInch;
     const double heightPt = page.heightMm / kMmPerInch * kPointsPerInch;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create(file.c_str(), widthPt, heightPt));
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create(file.c_str(), widthPt, heightPt));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return false;
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));

@@ -181,10 +181,18 @@ void launcherPictures()
             gc.DrawText(title, unitsToPixelsX(x), headerY);
         }
         const std::pair<std::string_view, const char*> labels[] = {
-            {"Book1", "characters and combat"}, {"Book2", "starships"}, {"Book3", "worlds and adventure"},
-            {"LibData", "library data"},        {"Starmap", "star maps"}, {"Chars", "characters"},
-            {"Ships", "ships"},                 {"Animals", "animals"},   {"Npcs", "NPCs"},
-            {"Plans", "ship plans"},            {"Maps", "planetary maps"}, {"Handouts", "handouts"},
+            {"Book1", "characters and combat"},
+            {"Book2", "starships"},
+            {"Book3", "worlds and adventure"},
+            {"LibData", "library data"},
+            {"Starmap", "star maps"},
+            {"Chars", "characters"},
+            {"Ships", "ships"},
+            {"Animals", "animals"},
+            {"Npcs", "NPCs"},
+            {"Plans", "ship plans"},
+            {"Maps", "planetary maps"},
+            {"Handouts", "handouts"},
             {"Trade", "trade"},
         };
         gc.SetFont(label, wxColour(235, 240, 255));
@@ -196,7 +204,6 @@ void launcherPictures()
                 }
     });
 }
-
 
 // The sector viewer: the drawing kit's 12 x 12 pictures on black, the toolbar
 // strip, the About box's animation frames and the application icon.

@@ -6,12 +6,15 @@
 
 namespace viewer {
 
-int worldPicture(const TMAINWORLD& world) {
-    if (world.upp.siz.IVAL() == 0) return PIC_BELT;
+int worldPicture(const TMAINWORLD& world)
+{
+    if (world.upp.siz.IVAL() == 0)
+        return PIC_BELT;
     return world.upp.hyd.IVAL() <= 0 ? PIC_DRY_WORLD : PIC_WET_WORLD;
 }
 
-CellContent cellContent(TSYSTEM& system) {
+CellContent cellContent(TSYSTEM& system)
+{
     TMAINWORLD& world = system.mainWorld;
     CellContent content;
     content.shortNumber = system.universe->SSHORTNUM(system.x, system.y, system.z);

@@ -6,16 +6,19 @@
 
 namespace viewer {
 
-bool CFocusTarget::FocusCoordinates(int32_t& x, int32_t& y, int32_t& z) {
+bool CFocusTarget::FocusCoordinates(int32_t& x, int32_t& y, int32_t& z)
+{
     TSYSTEM* system = FocusedSystem();
-    if (!system) return false;
+    if (!system)
+        return false;
     x = system->x;
     y = system->y;
     z = system->z;
     return true;
 }
 
-void AddFocusItems(MenuSpec& menu, CFocusTarget& focus) {
+void AddFocusItems(MenuSpec& menu, CFocusTarget& focus)
+{
     int32_t x = 0, y = 0, z = 0;
     const bool coordinates = focus.FocusCoordinates(x, y, z);
     TSYSTEM* system = focus.FocusedSystem();
@@ -24,7 +27,8 @@ void AddFocusItems(MenuSpec& menu, CFocusTarget& focus) {
         addMenuItem(menu, "Create &System...", "&File", CMD_CREATE_SYSTEM);
         addMenuItem(menu, "Delete S&ystem...", "&File", CMD_DELETE_SYSTEM);
     }
-    if (coordinates && !system) addMenuItem(menu, "&Copy...", "&Edit", CMD_COPY);
+    if (coordinates && !system)
+        addMenuItem(menu, "&Copy...", "&Edit", CMD_COPY);
     if (system) {
         if (!body) {
             addMenuItem(menu, "&Copy", "&Edit", CMD_SYSTEM_COPY);

@@ -10,7 +10,8 @@ struct Rect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    bool intersects(const Rect& o) const {
+    bool intersects(const Rect& o) const
+    {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
     Rect widened(int toRight, int down) const { return {left, top, right + toRight, bottom + down}; }
@@ -43,8 +44,9 @@ inline constexpr int HIT_BOTTOM_RIGHT = 0x70;
 // the universe column of the centre, which decides the hex shift of a column.
 class MapGeometry {
 public:
-    MapGeometry(int rx, int ry, uint8_t flags, int64_t centreX = 0)
-        : rx_(rx), ry_(ry), flags_(flags), centreX_(centreX) {}
+    MapGeometry(int rx, int ry, uint8_t flags, int64_t centreX = 0) : rx_(rx), ry_(ry), flags_(flags), centreX_(centreX)
+    {
+    }
 
     bool zoomedOut() const;
     bool hex() const;
@@ -80,7 +82,8 @@ private:
 };
 
 // Rounds towards minus infinity.
-inline int64_t floorDiv(int64_t a, int64_t b) {
+inline int64_t floorDiv(int64_t a, int64_t b)
+{
     int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }

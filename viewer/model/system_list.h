@@ -50,8 +50,8 @@ private:
 struct SystemLine {
     std::string shortNumber;
     int picture = 0;
-    std::string name;     // the first 14 characters of the line
-    std::string details;  // profile and trade codes, from its 16th character
+    std::string name;        // the first 14 characters of the line
+    std::string details;     // profile and trade codes, from its 16th character
     std::vector<int> marks;  // kit pictures, left to right, ending at the right edge
 };
 

@@ -15,7 +15,8 @@ TEST(AboutBox, AnimationGoesOnWhereTheLastOpeningStopped)
     {
         CAboutDlg about(nullptr);
         EXPECT_EQ(about.shownIcon(), 142);
-        for (int k = 0; k < 13; ++k) about.Tick();
+        for (int k = 0; k < 13; ++k)
+            about.Tick();
         EXPECT_EQ(about.shownIcon(), ABOUT_REST_ICON);  // tick 12: row A starts at rest
         EXPECT_EQ(CAboutDlg::frame(), 13);
     }

@@ -85,7 +85,7 @@ TEST_F(MapPicture, ZoomedInSquareCellsShowTextsRulersGridAndCursor)
     const wxImage image = paint(map, "square-in");
     const MapGeometry g = map.geometry();
     const Rect grid = g.gridRect();
-    EXPECT_TRUE(white(image, grid.left - 1, grid.top + 10));  // frame
+    EXPECT_TRUE(white(image, grid.left - 1, grid.top + 10));    // frame
     EXPECT_TRUE(white(image, grid.left + 119, grid.top + 30));  // grid line between columns
     const CellOffset full = find(map, true);
     const Rect cell = g.cellRect(full.i, full.j);
@@ -98,7 +98,8 @@ TEST_F(MapPicture, ZoomedInSquareCellsShowTextsRulersGridAndCursor)
     ASSERT_EQ(map.cursorX(), -3);
     const Rect cursor = inner(g.cellRect(map.cursorX(), map.cursorY()), 2);
     int dots = 0;
-    for (int x = cursor.left; x < cursor.right; ++x) dots += white(image, x, cursor.top) ? 1 : 0;
+    for (int x = cursor.left; x < cursor.right; ++x)
+        dots += white(image, x, cursor.top) ? 1 : 0;
     EXPECT_GT(dots, cursor.width() / 4);
     EXPECT_LT(dots, cursor.width());
 }
@@ -117,7 +118,8 @@ TEST_F(MapPicture, ZoomedOutHexCellsShowTheWorldPictureWithOddColumnsLower)
     for (int i = -20; i <= 20; ++i)
         for (int j = -12; j <= 12; ++j) {
             TSYSTEM* s = map.CellSystem(i, j);
-            if (!s || (i == map.cursorX() && j == map.cursorY())) continue;
+            if (!s || (i == map.cursorX() && j == map.cursorY()))
+                continue;
             const Rect r = g.cellRect(i, j);
             EXPECT_EQ(r.top, g.marginY() + 12 * (j + 12) + ((s->x % 2 != 0) ? 6 : 0));
             EXPECT_TRUE(stelvane_test::showsPicture(image, wxPoint(r.left, r.top),
@@ -146,7 +148,8 @@ TEST_F(MapPicture, ZoomedInHexesOutlineOnlyTheirSystems)
     // An empty hex with empty neighbours above and below shows no top edge.
     for (int i = -3; i <= 3; ++i)
         for (int j = -2; j <= 2; ++j) {
-            if (map.CellSystem(i, j) || map.CellSystem(i, j - 1)) continue;
+            if (map.CellSystem(i, j) || map.CellSystem(i, j - 1))
+                continue;
             const Rect e = g.cellRect(i, j);
             EXPECT_FALSE(white(image, (e.left + 12 + e.right) / 2, e.top)) << i << "," << j;
         }

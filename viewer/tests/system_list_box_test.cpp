@@ -98,7 +98,8 @@ TEST_F(SystemListBox, RightClickSelectsTheItemAndItsCommandsRunWhatTheyName)
         ++opened;
         offered.clear();
         for (const wxMenuItem* top : menu.GetMenuItems())
-            for (const wxMenuItem* item : top->GetSubMenu()->GetMenuItems()) offered.push_back(item->GetId());
+            for (const wxMenuItem* item : top->GetSubMenu()->GetMenuItems())
+                offered.push_back(item->GetId());
         return choice;
     });
     TSYSTEM* second = box->list().items()[2].system;
@@ -130,7 +131,8 @@ TEST_F(SystemListBox, AListEndingInASystemOffersCreateAndDeleteAndClearGivesTheS
 {
     TSYSTEM* s = nullptr;
     for (int32_t x = 0; !s; ++x)
-        if (universe.SYSEXISTS(x, 3, 0)) s = universe.GENERATE(x, 3, 0);
+        if (universe.SYSEXISTS(x, 3, 0))
+            s = universe.GENERATE(x, 3, 0);
     const int32_t x = s->x;
     box->list().AddSystem(s);
     box->Refill();

@@ -141,7 +141,8 @@ TEST_F(ViewerWindow, ArrowKeysMoveTheCursorAndZoomKeepsItsCell)
     CUniverseMapWnd& wnd = *frame->view()->mapWindow();
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = WXK_LEFT;
-    for (int k = 0; k <= map.radiusX(); ++k) wnd.ProcessWindowEvent(key);
+    for (int k = 0; k <= map.radiusX(); ++k)
+        wnd.ProcessWindowEvent(key);
     EXPECT_EQ(map.cursorX(), -map.radiusX());
     EXPECT_EQ(map.centreX(), -1);
     const int32_t cellX = map.centreX() + map.cursorX();
@@ -171,14 +172,15 @@ TEST_F(ViewerWindow, ContextMenuCopiesAndPastesCoordinatesThroughTheClipboard)
     wnd.OpenContextMenu(wxPoint(5, 5));
     const auto has = [&](int id) {
         for (const auto& [label, itemId] : offered)
-            if (itemId == id) return true;
+            if (itemId == id)
+                return true;
         return false;
     };
     EXPECT_TRUE(has(CMD_PASTE));
     EXPECT_TRUE(has(CMD_CREATE_SYSTEM));
     EXPECT_EQ(has(CMD_ANIMALS), onSystem);
-    EXPECT_EQ(platform::ui::pasteText(48), std::to_string(map.centreX() + 1) + "," +
-                                              std::to_string(map.centreY() + 2) + ",0/");
+    EXPECT_EQ(platform::ui::pasteText(48),
+              std::to_string(map.centreX() + 1) + "," + std::to_string(map.centreY() + 2) + ",0/");
 
     platform::ui::copyText("-5,12,0/ and the rest");
     choice = CMD_PASTE;
@@ -203,7 +205,8 @@ TEST_F(ViewerWindow, DeleteAnsweredNoChangesNothingAndYesEmptiesTheCell)
     CMainFrame* frame = openFrame();
     UniverseMap& map = frame->view()->map();
     CUniverseMapWnd& wnd = *frame->view()->mapWindow();
-    while (!map.FocusedSystem()) map.MoveCursor(1, 0, 0);
+    while (!map.FocusedSystem())
+        map.MoveCursor(1, 0, 0);
     {
         stelvane_test::MessageBoxRecorder boxes({platform::ui::IDNO});
         wnd.RunCommand(CMD_DELETE_SYSTEM);
@@ -252,7 +255,8 @@ TEST_F(ViewerWindow, PrintsTheMapAsOnePdfPageAndGivesTheScreenItsMapBack)
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+        if (pdf.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
     EXPECT_EQ(pages, 1u);
     closeFrame(frame);
 }

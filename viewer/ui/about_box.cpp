@@ -9,7 +9,8 @@ namespace {
 
 using platform::ui::ControlKind;
 
-platform::ui::DialogTemplate aboutTemplate() {
+platform::ui::DialogTemplate aboutTemplate()
+{
     return {"About StelView",
             217,
             55,
@@ -26,7 +27,8 @@ platform::ui::DialogTemplate aboutTemplate() {
 constexpr int FIRST_ICON = 137;
 constexpr int START_ICON = 142;
 
-int& frameCounter() {
+int& frameCounter()
+{
     static int f = 0;
     return f;
 }
@@ -34,8 +36,10 @@ int& frameCounter() {
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : Dialog(parent, aboutTemplate(), platform::ui::programResources("stelview")), timer_(this, 1) {
-    for (std::size_t k = 0; k < icons_.size(); ++k) icons_[k] = resources().bitmap(FIRST_ICON + static_cast<int>(k));
+    : Dialog(parent, aboutTemplate(), platform::ui::programResources("stelview")), timer_(this, 1)
+{
+    for (std::size_t k = 0; k < icons_.size(); ++k)
+        icons_[k] = resources().bitmap(FIRST_ICON + static_cast<int>(k));
     iconItem(ICON_ITEM)->setIcon(START_ICON, icons_[START_ICON - FIRST_ICON]);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
 }
@@ -44,7 +48,8 @@ CAboutDlg::~CAboutDlg() { timer_.Stop(); }
 
 void CAboutDlg::onInitDialog() { timer_.Start(TICK_MS); }
 
-void CAboutDlg::Tick() {
+void CAboutDlg::Tick()
+{
     int& f = frameCounter();
     const int icon = aboutIcon(f);
     iconItem(ICON_ITEM)->setIcon(icon, icons_[static_cast<std::size_t>(icon - FIRST_ICON)]);

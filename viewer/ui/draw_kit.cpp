@@ -16,14 +16,17 @@ wxString text(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()
 
 }  // namespace
 
-CDrawKit& CDrawKit::instance() {
+CDrawKit& CDrawKit::instance()
+{
     static CDrawKit kit;
     return kit;
 }
 
-CDrawKit::CDrawKit() {
+CDrawKit::CDrawKit()
+{
     const platform::ui::Resources resources = platform::ui::programResources("stelview");
-    for (int k = 0; k < KIT_PICTURES; ++k) pictures_[k] = resources.bitmap(PICTURE_IDS[k]);
+    for (int k = 0; k < KIT_PICTURES; ++k)
+        pictures_[k] = resources.bitmap(PICTURE_IDS[k]);
     const wxSize height(0, 12);
     fonts_[FIXED_FONT] = wxFont(wxFontInfo(height).Family(wxFONTFAMILY_TELETYPE).Light());
     fonts_[TEXT_FONT] = wxFont(wxFontInfo(height).Family(wxFONTFAMILY_SWISS).Light());
@@ -34,16 +37,20 @@ CDrawKit::CDrawKit() {
     }
 }
 
-void CDrawKit::SetTarget(wxDC* dc) {
+void CDrawKit::SetTarget(wxDC* dc)
+{
     if (target_) {
-        if (fontReplaced_) target_->SetFont(replacedFont_);
-        if (penReplaced_) target_->SetPen(replacedPen_);
+        if (fontReplaced_)
+            target_->SetFont(replacedFont_);
+        if (penReplaced_)
+            target_->SetPen(replacedPen_);
     }
     target_ = dc;
     fontReplaced_ = penReplaced_ = false;
 }
 
-void CDrawKit::SelectPen(int colour) {
+void CDrawKit::SelectPen(int colour)
+{
     if (!penReplaced_) {
         replacedPen_ = target_->GetPen();
         penReplaced_ = true;
@@ -51,7 +58,8 @@ void CDrawKit::SelectPen(int colour) {
     target_->SetPen(pens_[colour]);
 }
 
-void CDrawKit::SelectFont(int font) {
+void CDrawKit::SelectFont(int font)
+{
     if (!fontReplaced_) {
         replacedFont_ = target_->GetFont();
         fontReplaced_ = true;
@@ -59,35 +67,44 @@ void CDrawKit::SelectFont(int font) {
     target_->SetFont(fonts_[font]);
 }
 
-void CDrawKit::Blit(const Rect& rect, int picture) {
+void CDrawKit::Blit(const Rect& rect, int picture)
+{
     const wxBitmap& bitmap = pictures_[picture];
-    if (!bitmap.IsOk()) return;
+    if (!bitmap.IsOk())
+        return;
     if (rect.width() >= bitmap.GetWidth() && rect.height() >= bitmap.GetHeight()) {
         target_->DrawBitmap(bitmap, rect.left, rect.top);
         return;
     }
-    if (rect.width() <= 0 || rect.height() <= 0) return;
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
     target_->DrawBitmap(bitmap.GetSubBitmap(wxRect(0, 0, std::min(rect.width(), bitmap.GetWidth()),
                                                    std::min(rect.height(), bitmap.GetHeight()))),
                         rect.left, rect.top);
 }
 
-void CDrawKit::TextAt(std::string_view s, const Rect& rect) {
-    if (s.empty() || rect.width() <= 0 || rect.height() <= 0) return;
+void CDrawKit::TextAt(std::string_view s, const Rect& rect)
+{
+    if (s.empty() || rect.width() <= 0 || rect.height() <= 0)
+        return;
     wxDCClipper clip(*target_, rect.left, rect.top, rect.width(), rect.height());
     target_->DrawText(text(s), rect.left, rect.top);
 }
 
-void CDrawKit::TextCentred(std::string_view s, const Rect& rect) {
-    if (s.empty()) return;
+void CDrawKit::TextCentred(std::string_view s, const Rect& rect)
+{
+    if (s.empty())
+        return;
     SelectFont(TEXT_FONT);
     const wxString t = text(s);
     const wxSize size = target_->GetTextExtent(t);
     target_->DrawText(t, rect.left + (rect.width() - size.x) / 2, rect.top + (rect.height() - size.y) / 2);
 }
 
-void CDrawKit::TextUp(std::string_view s, const Rect& rect) {
-    if (s.empty() || rect.width() <= 0 || rect.height() <= 0) return;
+void CDrawKit::TextUp(std::string_view s, const Rect& rect)
+{
+    if (s.empty() || rect.width() <= 0 || rect.height() <= 0)
+        return;
     SelectFont(UPWARD_FONT);
     wxDCClipper clip(*target_, rect.left, rect.top, rect.width(), rect.height());
     target_->DrawRotatedText(text(s), rect.left + 1, rect.bottom - 1, 90);

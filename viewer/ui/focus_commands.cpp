@@ -12,9 +12,9 @@
 namespace viewer {
 namespace {
 
-using platform::ui::messageBox;
 using platform::ui::MB_OK;
 using platform::ui::MB_YESNO;
+using platform::ui::messageBox;
 
 constexpr const char* NO_SYSTEM = "No system in Focus!";
 constexpr const char* NOT_IMPLEMENTED = "This exciting feature is not yet implemented.";
@@ -22,43 +22,50 @@ constexpr std::size_t PASTE_BUFFER = 48;
 
 }  // namespace
 
-void NotThereYet(wxWindow* parent, const char* dialog) {
+void NotThereYet(wxWindow* parent, const char* dialog)
+{
     messageBox(parent, std::string("The ") + dialog + " dialog is not there yet.", MB_OK);
 }
 
-bool IsFocusCommand(int id) {
+bool IsFocusCommand(int id)
+{
     switch (id) {
-    case CMD_BODY_ANIMALS: case CMD_BODY_WORDS: case CMD_TRAVEL_TIMES: case CMD_SYSTEM_COPY:
-    case CMD_ANIMALS: case CMD_WORDS: case CMD_EDIT: case CMD_ROUTE:
-    case CMD_CREATE_SYSTEM: case CMD_DELETE_SYSTEM: case CMD_COPY:
-        return true;
-    default:
-        return false;
+    case CMD_BODY_ANIMALS:
+    case CMD_BODY_WORDS:
+    case CMD_TRAVEL_TIMES:
+    case CMD_SYSTEM_COPY:
+    case CMD_ANIMALS:
+    case CMD_WORDS:
+    case CMD_EDIT:
+    case CMD_ROUTE:
+    case CMD_CREATE_SYSTEM:
+    case CMD_DELETE_SYSTEM:
+    case CMD_COPY: return true;
+    default: return false;
     }
 }
 
-bool CopyCoordinates(int32_t x, int32_t y, int32_t z) {
-    return platform::ui::copyText(formatCoordinates({x, y, z}));
-}
+bool CopyCoordinates(int32_t x, int32_t y, int32_t z) { return platform::ui::copyText(formatCoordinates({x, y, z})); }
 
-bool PasteCoordinates(int32_t& x, int32_t& y, int32_t& z) {
+bool PasteCoordinates(int32_t& x, int32_t& y, int32_t& z)
+{
     auto place = parseCoordinates(platform::ui::pasteText(PASTE_BUFFER));
-    if (!place) return false;
+    if (!place)
+        return false;
     x = place->x;
     y = place->y;
     z = place->z;
     return true;
 }
 
-bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id) {
+bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id)
+{
     int32_t x = 0, y = 0, z = 0;
     const bool coordinates = focus.FocusCoordinates(x, y, z);
     TUNIVERSE* universe = focus.FocusUniverse();
     const bool system = focus.FocusedSystem() != nullptr;
     switch (id) {
-    case CMD_ANIMALS:
-        messageBox(parent, system ? NOT_IMPLEMENTED : NO_SYSTEM, MB_OK);
-        return false;
+    case CMD_ANIMALS: messageBox(parent, system ? NOT_IMPLEMENTED : NO_SYSTEM, MB_OK); return false;
     case CMD_WORDS:
         if (system)
             NotThereYet(parent, "Sample Words");
@@ -100,17 +107,10 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id) {
         else
             NotThereYet(parent, "Route Calculator");
         return false;
-    case CMD_BODY_ANIMALS:
-        messageBox(parent, NOT_IMPLEMENTED, MB_OK);
-        return false;
-    case CMD_BODY_WORDS:
-        NotThereYet(parent, "Sample Words");
-        return false;
-    case CMD_TRAVEL_TIMES:
-        NotThereYet(parent, "Travel Times");
-        return false;
-    default:
-        return false;
+    case CMD_BODY_ANIMALS: messageBox(parent, NOT_IMPLEMENTED, MB_OK); return false;
+    case CMD_BODY_WORDS: NotThereYet(parent, "Sample Words"); return false;
+    case CMD_TRAVEL_TIMES: NotThereYet(parent, "Travel Times"); return false;
+    default: return false;
     }
 }
 

@@ -20,7 +20,8 @@ constexpr int ID_VIEW_TOOLBAR = 59392 - 2 * WX_ID_SHIFT;
 constexpr int ID_VIEW_STATUS_BAR = 59393 - 2 * WX_ID_SHIFT;
 
 // The keys in the Edit menu's texts are labels only, not accelerators.
-wxMenuBar* makeMenuBar() {
+wxMenuBar* makeMenuBar()
+{
     auto* file = new wxMenu;
     file->Append(wxID_PRINT, "&Print...\tCtrl+P");
     file->Append(wxID_PREVIEW, "Print Pre&view");
@@ -49,12 +50,14 @@ wxMenuBar* makeMenuBar() {
 
 }  // namespace
 
-CMainFrame::CMainFrame() : SdiFrame(std::string("Untitled - ") + TITLE) {
+CMainFrame::CMainFrame() : SdiFrame(std::string("Untitled - ") + TITLE)
+{
     Bind(wxEVT_MENU, &CMainFrame::onCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::onUpdateBars, this, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR);
 }
 
-bool CMainFrame::Create(const std::string& iniFile) {
+bool CMainFrame::Create(const std::string& iniFile)
+{
     SetMenuBar(makeMenuBar());
     platform::ui::setStandardAccelerators(*this);
     const platform::ui::Resources resources = platform::ui::programResources("stelview");
@@ -62,20 +65,27 @@ bool CMainFrame::Create(const std::string& iniFile) {
     icon.CopyFromBitmap(resources.bitmap(128));
     SetIcon(icon);
     const std::vector<platform::ui::ToolButton> buttons = {
-        {toWxId(CMD_VIEW_LEFT), "Move View Left"}, {toWxId(CMD_VIEW_DOWN), ""},
-        {toWxId(CMD_VIEW_UP), "Move View Down"},   {toWxId(CMD_VIEW_RIGHT), ""},             {0, ""},            {wxID_PRINT, "Print"},
+        {toWxId(CMD_VIEW_LEFT), "Move View Left"},
+        {toWxId(CMD_VIEW_DOWN), ""},
+        {toWxId(CMD_VIEW_UP), "Move View Down"},
+        {toWxId(CMD_VIEW_RIGHT), ""},
+        {0, ""},
+        {wxID_PRINT, "Print"},
         {wxID_ABOUT, "About"},
     };
-    if (!createToolbar(resources.bitmap(2), wxSize(16, 15), buttons) || !createStatusBar()) return false;
+    if (!createToolbar(resources.bitmap(2), wxSize(16, 15), buttons) || !createStatusBar())
+        return false;
     auto document = std::make_unique<CStelDoc>(iniFile);
     CStelDoc& doc = *document;
-    return start(std::move(document), [&doc, iniFile](wxWindow* parent) { return new CStelView(parent, doc, iniFile); });
+    return start(std::move(document),
+                 [&doc, iniFile](wxWindow* parent) { return new CStelView(parent, doc, iniFile); });
 }
 
 CStelView* CMainFrame::view() const { return dynamic_cast<CStelView*>(viewWindow()); }
 CStelDoc* CMainFrame::stelDoc() const { return static_cast<CStelDoc*>(document()); }
 
-void CMainFrame::onCommand(wxCommandEvent& event) {
+void CMainFrame::onCommand(wxCommandEvent& event)
+{
     const int id = fromWxId(event.GetId());
     if (id >= CMD_VIEW_LEFT && id <= CMD_VIEW_RADIUS && view()) {
         view()->RunCommand(id);
@@ -88,20 +98,23 @@ void CMainFrame::onCommand(wxCommandEvent& event) {
         return;
     }
     case ID_VIEW_TOOLBAR:
-        if (wxToolBar* bar = GetToolBar()) bar->Show(!bar->IsShown());
+        if (wxToolBar* bar = GetToolBar())
+            bar->Show(!bar->IsShown());
         SendSizeEvent();
         return;
     case ID_VIEW_STATUS_BAR:
-        if (wxStatusBar* bar = GetStatusBar()) bar->Show(!bar->IsShown());
+        if (wxStatusBar* bar = GetStatusBar())
+            bar->Show(!bar->IsShown());
         SendSizeEvent();
         return;
     default: event.Skip(); return;
     }
 }
 
-void CMainFrame::onUpdateBars(wxUpdateUIEvent& event) {
+void CMainFrame::onUpdateBars(wxUpdateUIEvent& event)
+{
     wxWindow* bar = event.GetId() == ID_VIEW_TOOLBAR ? static_cast<wxWindow*>(GetToolBar())
-                                                       : static_cast<wxWindow*>(GetStatusBar());
+                                                     : static_cast<wxWindow*>(GetStatusBar());
     event.Check(bar && bar->IsShown());
 }
 

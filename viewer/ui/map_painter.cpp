@@ -20,10 +20,21 @@ std::string number(int64_t v) { return std::to_string(v); }
 class Painter {
 public:
     Painter(wxDC& dc, UniverseMap& map, const Rect& visible)
-        : dc_(dc), map_(map), g_(map.geometry()), kit_(CDrawKit::instance()), visible_(visible),
-          rx_(map.radiusX()), ry_(map.radiusY()), cx_(map.centreX()), cy_(map.centreY()), cz_(map.centreZ()) {}
+        : dc_(dc),
+          map_(map),
+          g_(map.geometry()),
+          kit_(CDrawKit::instance()),
+          visible_(visible),
+          rx_(map.radiusX()),
+          ry_(map.radiusY()),
+          cx_(map.centreX()),
+          cy_(map.centreY()),
+          cz_(map.centreZ())
+    {
+    }
 
-    void paint() {
+    void paint()
+    {
         kit_.SetTarget(&dc_);
         dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc_.SetTextBackground(*wxBLACK);
@@ -33,10 +44,13 @@ public:
         const Rect grid = g_.gridRect();
         dc_.DrawRectangle(grid.left - 1, grid.top - 1, grid.width() + 2, grid.height() + 2);
         const uint8_t flags = map_.flags();
-        if (flags & MAP_RULERS) rulers();
+        if (flags & MAP_RULERS)
+            rulers();
         if (map_.universe()) {
-            if (flags & MAP_SECTOR_NAMES) nameStrips(true);
-            if (flags & MAP_SUBSECTOR_NAMES) nameStrips(false);
+            if (flags & MAP_SECTOR_NAMES)
+                nameStrips(true);
+            if (flags & MAP_SUBSECTOR_NAMES)
+                nameStrips(false);
         }
         cells();
         cursor();
@@ -46,7 +60,8 @@ public:
 private:
     bool zoomedOut() const { return g_.zoomedOut(); }
 
-    void rulers() {
+    void rulers()
+    {
         const int cw = g_.cellWidth(), ch = g_.cellHeight();
         const Rect top = g_.stripRect(SIDE_TOP, 0), bottom = g_.stripRect(SIDE_BOTTOM, 0);
         const Rect left = g_.stripRect(SIDE_LEFT, 0), right = g_.stripRect(SIDE_RIGHT, 0);
@@ -83,7 +98,8 @@ private:
     }
 
     // The sectors (or subsectors) that the view's edge rows and columns pass through.
-    void nameStrips(bool sectors) {
+    void nameStrips(bool sectors)
+    {
         TUNIVERSE& u = *map_.universe();
         const int64_t width = sectors ? u.sectorW : u.subsectorW;
         const int64_t height = sectors ? u.sectorH : u.subsectorH;
@@ -100,7 +116,8 @@ private:
             const int from = static_cast<int>(top.left + (sx - firstX) * cw);
             const int to = static_cast<int>(from + width * cw + 1);
             const int l = std::max(from, top.left), r = std::min(to, top.right);
-            if (l >= r) continue;
+            if (l >= r)
+                continue;
             box(Rect{l, top.top, r, top.bottom}, name(sx, firstY), false);
             box(Rect{l, bottom.top, r, bottom.bottom}, name(sx, lastY), false);
         }
@@ -109,13 +126,15 @@ private:
             const int from = static_cast<int>(left.top + (sy - firstY) * ch);
             const int to = static_cast<int>(from + height * ch + 1);
             const int t = std::max(from, left.top), b = std::min(to, left.bottom);
-            if (t >= b) continue;
+            if (t >= b)
+                continue;
             box(Rect{left.left, t, left.right, b}, name(firstX, sy), true);
             box(Rect{right.left, t, right.right, b}, name(lastX, sy), true);
         }
     }
 
-    void box(const Rect& r, const std::string& text, bool upwards) {
+    void box(const Rect& r, const std::string& text, bool upwards)
+    {
         if (upwards)
             kit_.TextUp(text, r);
         else
@@ -123,14 +142,17 @@ private:
         dc_.DrawRectangle(r.left, r.top, r.width(), r.height());
     }
 
-    void cells() {
+    void cells()
+    {
         const bool hexIn = !zoomedOut() && g_.hex();
         for (int j = -ry_; j <= ry_; ++j)
             for (int i = -rx_; i <= rx_; ++i) {
                 const Rect r = g_.cellRect(i, j);
-                if (!(hexIn ? r.widened(13, 1) : r).intersects(visible_)) continue;
+                if (!(hexIn ? r.widened(13, 1) : r).intersects(visible_))
+                    continue;
                 TSYSTEM* system = map_.CellSystem(i, j);
-                if (!system) continue;
+                if (!system)
+                    continue;
                 if (zoomedOut())
                     kit_.Blit(r, worldPicture(system->mainWorld));
                 else if (g_.hex())
@@ -140,46 +162,59 @@ private:
             }
     }
 
-    void squareCell(const Rect& r, const CellContent& c) {
+    void squareCell(const Rect& r, const CellContent& c)
+    {
         kit_.SetTarget(&dc_);  // the texts in the context's own font
         const int third = r.height() / 3;
         kit_.TextAt(c.name, Rect{r.left + 1, r.top + 1, r.right - 1, r.top + 1 + third});
         const Rect band{r.left + 1, r.top + 1 + third, r.right - 37, r.top + 1 + 2 * third};
         kit_.TextAt(c.profile, band);
         const int markTop = band.height() >= 13 ? band.top + (band.height() - 12) / 2 : band.top;
-        if (c.naval) kit_.Blit(Rect{r.right - 37, markTop, r.right - 25, markTop + 12}, PIC_NAVAL_BASE);
-        if (c.scout) kit_.Blit(Rect{r.right - 25, markTop, r.right - 13, markTop + 12}, PIC_SCOUT_BASE);
-        if (c.local) kit_.Blit(Rect{r.right - 13, markTop, r.right - 1, markTop + 12}, PIC_LOCAL_BASE);
+        if (c.naval)
+            kit_.Blit(Rect{r.right - 37, markTop, r.right - 25, markTop + 12}, PIC_NAVAL_BASE);
+        if (c.scout)
+            kit_.Blit(Rect{r.right - 25, markTop, r.right - 13, markTop + 12}, PIC_SCOUT_BASE);
+        if (c.local)
+            kit_.Blit(Rect{r.right - 13, markTop, r.right - 1, markTop + 12}, PIC_LOCAL_BASE);
         const Rect bottom{r.left + 1, r.top + 1 + 2 * third, r.right - 25, r.bottom};
         kit_.TextAt(c.tradeCodes, bottom);
         const int lowTop = bottom.top + (bottom.height() - 12) / 2;
-        if (c.water) kit_.Blit(Rect{r.right - 25, lowTop, r.right - 13, lowTop + 12}, PIC_WET_WORLD);
-        if (c.gasGiants) kit_.Blit(Rect{r.right - 13, lowTop, r.right - 1, lowTop + 12}, PIC_GAS_GIANT);
+        if (c.water)
+            kit_.Blit(Rect{r.right - 25, lowTop, r.right - 13, lowTop + 12}, PIC_WET_WORLD);
+        if (c.gasGiants)
+            kit_.Blit(Rect{r.right - 13, lowTop, r.right - 1, lowTop + 12}, PIC_GAS_GIANT);
     }
 
-    void hexCell(const Rect& r, const CellContent& c) {
+    void hexCell(const Rect& r, const CellContent& c)
+    {
         const int q = r.height() / 4;
         const int mid = (r.top + r.bottom) / 2;
         const int m = (r.left + r.right + 12) / 2;
         kit_.TextCentred(c.shortNumber, Rect{r.left + 12, r.top + 1, r.right, r.top + q});
         kit_.TextCentred(c.name, Rect{r.left + 1, r.top + q, r.right + 11, mid});
         const auto mark = [&](int x, int picture) { kit_.Blit(Rect{x, mid, x + 12, mid + 12}, picture); };
-        if (c.naval) mark(m - 48, PIC_NAVAL_BASE);
-        if (c.scout) mark(m - 36, PIC_SCOUT_BASE);
-        if (c.local) mark(m - 24, PIC_LOCAL_BASE);
+        if (c.naval)
+            mark(m - 48, PIC_NAVAL_BASE);
+        if (c.scout)
+            mark(m - 36, PIC_SCOUT_BASE);
+        if (c.local)
+            mark(m - 24, PIC_LOCAL_BASE);
         mark(m - 6, c.picture);
-        if (c.gasGiants) mark(m + 36, PIC_GAS_GIANT);
+        if (c.gasGiants)
+            mark(m + 36, PIC_GAS_GIANT);
         kit_.TextCentred(c.profile, Rect{r.left + 12, r.bottom - q, r.right, r.bottom - 1});
         kit_.SelectPen(CDrawKit::WHITE);
-        const wxPoint outline[] = {{r.left, mid},       {r.left + 12, r.top}, {r.right, r.top},    {r.right + 12, mid},
+        const wxPoint outline[] = {{r.left, mid},       {r.left + 12, r.top},    {r.right, r.top}, {r.right + 12, mid},
                                    {r.right, r.bottom}, {r.left + 12, r.bottom}, {r.left, mid}};
         dc_.DrawLines(7, outline);
     }
 
-    void cursor() {
+    void cursor()
+    {
         Rect r = g_.cellRect(map_.cursorX(), map_.cursorY());
         if (!zoomedOut()) {
-            if (g_.hex()) r.left += 12;
+            if (g_.hex())
+                r.left += 12;
             r = Rect{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
         }
         dc_.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));

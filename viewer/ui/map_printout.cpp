@@ -7,11 +7,13 @@
 
 namespace viewer {
 
-void CMapPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) {
+void CMapPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
+{
     *minPage = *maxPage = *fromPage = *toPage = 1;
 }
 
-void CMapPrintout::OnBeginPrinting() {
+void CMapPrintout::OnBeginPrinting()
+{
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     view_.beginPrinting(wxSize(width, height));
@@ -19,9 +21,11 @@ void CMapPrintout::OnBeginPrinting() {
 
 void CMapPrintout::OnEndPrinting() { view_.endPrinting(); }
 
-bool CMapPrintout::OnPrintPage(int) {
+bool CMapPrintout::OnPrintPage(int)
+{
     wxDC* dc = GetDC();
-    if (!dc || !view_.mapWindow()) return false;
+    if (!dc || !view_.mapWindow())
+        return false;
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     // White lines and texts need a black page to show on paper.

@@ -4,7 +4,8 @@
 
 namespace viewer {
 
-std::unique_ptr<wxMenu> makeMenu(const MenuSpec& entries) {
+std::unique_ptr<wxMenu> makeMenu(const MenuSpec& entries)
+{
     auto menu = std::make_unique<wxMenu>();
     for (const MenuEntry& e : entries) {
         const wxString text = wxString::FromUTF8(e.text);

@@ -15,7 +15,8 @@ public:
     explicit CStelDoc(std::string iniFile) : iniFile_(std::move(iniFile)) {}
     ~CStelDoc() override { writePosition(iniFile_, position); }
 
-    bool onNewDocument() override {
+    bool onNewDocument() override
+    {
         position = readPosition(iniFile_);
         return true;
     }

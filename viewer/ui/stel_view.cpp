@@ -15,7 +15,9 @@ namespace viewer {
 
 CStelView::CStelView(wxWindow* parent, CStelDoc& document, std::string iniFile)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL),
-      document_(document), iniFile_(std::move(iniFile)) {
+      document_(document),
+      iniFile_(std::move(iniFile))
+{
     const ViewerSettings settings = readViewerSettings(iniFile_);
     if (settings.sysgen)
         universe_ = std::make_unique<TSYSGEN>();
@@ -29,17 +31,20 @@ CStelView::CStelView(wxWindow* parent, CStelDoc& document, std::string iniFile)
     Bind(wxEVT_ERASE_BACKGROUND, &CStelView::onErase, this);
 }
 
-CStelView::~CStelView() {
+CStelView::~CStelView()
+{
     document_.position = {map_.centreX(), map_.centreY(), map_.centreZ()};
     delete mapWnd_;
     writeViewerFlags(iniFile_, map_.flags());
     map_.Release();
 }
 
-void CStelView::onInitialUpdate() {
+void CStelView::onInitialUpdate()
+{
     const Extent full = map_.fullExtent();
     SetScrollbars(1, 1, full.width, full.height);
-    if (!mapWnd_) mapWnd_ = new CUniverseMapWnd(map_, this, wxPoint(0, 0), wxSize(full.width, full.height));
+    if (!mapWnd_)
+        mapWnd_ = new CUniverseMapWnd(map_, this, wxPoint(0, 0), wxSize(full.width, full.height));
     const Position& p = document_.position;
     {
         wxBusyCursor wait;
@@ -49,58 +54,75 @@ void CStelView::onInitialUpdate() {
     mapWnd_->SetFocus();
 }
 
-void CStelView::fitMapWindow(const wxSize& size) {
+void CStelView::fitMapWindow(const wxSize& size)
+{
     const wxPoint origin = CalcScrolledPosition(wxPoint(0, 0));
     mapWnd_->SetSize(origin.x, origin.y, size.x, size.y);
     map_.FitRadius(size.x, size.y);
 }
 
-void CStelView::onSize(wxSizeEvent& event) {
+void CStelView::onSize(wxSizeEvent& event)
+{
     event.Skip();
-    if (mapWnd_) fitMapWindow(GetClientSize());
+    if (mapWnd_)
+        fitMapWindow(GetClientSize());
 }
 
-void CStelView::onErase(wxEraseEvent& event) {
+void CStelView::onErase(wxEraseEvent& event)
+{
     wxDC* dc = event.GetDC();
-    if (!dc) return;
+    if (!dc)
+        return;
     dc->SetBackground(*wxBLACK_BRUSH);
     dc->Clear();
 }
 
-void CStelView::onCommand(wxCommandEvent& event) {
+void CStelView::onCommand(wxCommandEvent& event)
+{
     const int id = event.GetId();
-    if (id == ID_MAP_MOVED) return mapMoved();
-    if (id == ID_MAP_RESIZED) return mapResized();
+    if (id == ID_MAP_MOVED)
+        return mapMoved();
+    if (id == ID_MAP_RESIZED)
+        return mapResized();
     event.Skip();
 }
 
-void CStelView::RunCommand(int id) {
-    if (mapWnd_) mapWnd_->RunCommand(id);
+void CStelView::RunCommand(int id)
+{
+    if (mapWnd_)
+        mapWnd_->RunCommand(id);
 }
 
-void CStelView::mapMoved() {
+void CStelView::mapMoved()
+{
     document_.position = {map_.centreX() + map_.cursorX(), map_.centreY() + map_.cursorY(), map_.centreZ()};
     auto* frame = dynamic_cast<platform::ui::SdiFrame*>(wxGetTopLevelParent(this));
-    if (!frame) return;
+    if (!frame)
+        return;
     TSYSTEM* system = map_.CellSystem(map_.cursorX(), map_.cursorY());
     frame->setMessageText(system ? system->SONELINE(nullptr) : "");
 }
 
-void CStelView::mapResized() {
+void CStelView::mapResized()
+{
     const Extent full = map_.fullExtent();
     SetVirtualSize(full.width, full.height);
 }
 
 wxPrintout* CStelView::makePrintout() { return new CMapPrintout(*this); }
 
-void CStelView::beginPrinting(const wxSize& pagePixels) {
-    if (!mapWnd_) return;
+void CStelView::beginPrinting(const wxSize& pagePixels)
+{
+    if (!mapWnd_)
+        return;
     mapWnd_->SetSize(0, 0, pagePixels.x, pagePixels.y);
     map_.FitRadius(pagePixels.x, pagePixels.y);
 }
 
-void CStelView::endPrinting() {
-    if (mapWnd_) fitMapWindow(GetClientSize());
+void CStelView::endPrinting()
+{
+    if (mapWnd_)
+        fitMapWindow(GetClientSize());
 }
 
 }  // namespace viewer

@@ -11,7 +11,8 @@ public:
     CStelViewApp() : DocumentProgram("stelview") {}
 
 protected:
-    platform::ui::SdiFrame* initInstance() override {
+    platform::ui::SdiFrame* initInstance() override
+    {
         setDialogBkColor();
         loadStdProfileSettings();
         auto* frame = new CMainFrame;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int LINE = 12;
 
-void focusRect(wxDC& dc, const Rect& r) {
+void focusRect(wxDC& dc, const Rect& r)
+{
     dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(r.left, r.top, r.width(), r.height());
@@ -24,20 +25,23 @@ void focusRect(wxDC& dc, const Rect& r) {
 }  // namespace
 
 CSystemListBox::CSystemListBox(wxWindow* parent, int id, const wxPoint& position, const wxSize& size)
-    : wxVListBox(parent, id, position, size, wxVSCROLL | wxBORDER_SIMPLE) {
+    : wxVListBox(parent, id, position, size, wxVSCROLL | wxBORDER_SIMPLE)
+{
     SetBackgroundColour(*wxBLACK);
     Bind(wxEVT_RIGHT_DOWN, &CSystemListBox::onRightDown, this);
     Bind(wxEVT_LISTBOX, &CSystemListBox::onSelect, this);
     Bind(wxEVT_MENU, &CSystemListBox::onMenu, this);
 }
 
-void CSystemListBox::Refill() {
+void CSystemListBox::Refill()
+{
     SetItemCount(list_.items().size());
     SetSelection(list_.selection());
     Refresh();
 }
 
-void CSystemListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t) const {
+void CSystemListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t) const
+{
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawRectangle(rect);
@@ -45,7 +49,8 @@ void CSystemListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t) cons
 
 void CSystemListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const { DrawLine(dc, rect, n); }
 
-void CSystemListBox::DrawLine(wxDC& dc, const wxRect& rect, std::size_t n) const {
+void CSystemListBox::DrawLine(wxDC& dc, const wxRect& rect, std::size_t n) const
+{
     const SystemListItem& item = list_.items()[n];
     const bool selected = static_cast<int>(n) == list_.selection();
     CDrawKit& kit = CDrawKit::instance();
@@ -62,7 +67,8 @@ void CSystemListBox::DrawLine(wxDC& dc, const wxRect& rect, std::size_t n) const
         kit.Blit(picture, PIC_NULL_POINT);
         const Rect text{picture.right + 6, top, right, bottom};
         kit.TextAt("<null point>", text);
-        if (selected) focusRect(dc, text);
+        if (selected)
+            focusRect(dc, text);
         kit.SetTarget(nullptr);
         return;
     }
@@ -78,23 +84,28 @@ void CSystemListBox::DrawLine(wxDC& dc, const wxRect& rect, std::size_t n) const
     kit.TextAt(line.details, details);
     for (std::size_t k = 0; k < line.marks.size(); ++k)
         kit.Blit(box(marksLeft + 12 * static_cast<int>(k), 12), line.marks[k]);
-    if (selected) focusRect(dc, Rect{details.left - 72, top, details.right, bottom});
+    if (selected)
+        focusRect(dc, Rect{details.left - 72, top, details.right, bottom});
     kit.SetTarget(nullptr);
 }
 
-void CSystemListBox::onSelect(wxCommandEvent& event) {
+void CSystemListBox::onSelect(wxCommandEvent& event)
+{
     list_.select(GetSelection());
     event.Skip();
 }
 
-void CSystemListBox::onRightDown(wxMouseEvent& event) {
+void CSystemListBox::onRightDown(wxMouseEvent& event)
+{
     RightClickAt(event.GetPosition());
     event.Skip();
 }
 
-void CSystemListBox::RightClickAt(const wxPoint& point) {
+void CSystemListBox::RightClickAt(const wxPoint& point)
+{
     const int hit = VirtualHitTest(point.y);
-    if (hit == wxNOT_FOUND) return;
+    if (hit == wxNOT_FOUND)
+        return;
     list_.select(hit);
     SetSelection(hit);
     MenuSpec items;
@@ -104,12 +115,14 @@ void CSystemListBox::RightClickAt(const wxPoint& point) {
     platform::ui::trackPopupMenu(*this, *menu, item.GetTopLeft());
 }
 
-void CSystemListBox::onMenu(wxCommandEvent& event) {
+void CSystemListBox::onMenu(wxCommandEvent& event)
+{
     if (!IsFocusCommand(event.GetId())) {
         event.Skip();
         return;
     }
-    if (RunFocusCommand(this, list_, event.GetId())) Refresh();
+    if (RunFocusCommand(this, list_, event.GetId()))
+        Refresh();
 }
 
 }  // namespace viewer

@@ -20,7 +20,8 @@ namespace viewer {
 using platform::ui::messageBox;
 
 CUniverseMapWnd::CUniverseMapWnd(UniverseMap& map, wxWindow* parent, const wxPoint& position, const wxSize& size)
-    : map_(map) {
+    : map_(map)
+{
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxWindow::Create(parent, CHILD_ID, position, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, "2D Universe View");
     SetLabel("2D Universe View");
@@ -38,12 +39,14 @@ CUniverseMapWnd::~CUniverseMapWnd() { map_.setHost(nullptr); }
 
 void CUniverseMapWnd::invalidateAll() { Refresh(false); }
 
-void CUniverseMapWnd::invalidate(const Rect& area) {
+void CUniverseMapWnd::invalidate(const Rect& area)
+{
     const wxRect r(area.left, area.top, area.width(), area.height());
     RefreshRect(r, false);
 }
 
-void CUniverseMapWnd::notifyParent(int notification) {
+void CUniverseMapWnd::notifyParent(int notification)
+{
     if (wxWindow* parent = GetParent()) {
         auto* event = new wxCommandEvent(wxEVT_MENU, notification);
         event->SetEventObject(this);
@@ -51,14 +54,16 @@ void CUniverseMapWnd::notifyParent(int notification) {
     }
 }
 
-Extent CUniverseMapWnd::clientSize() const {
+Extent CUniverseMapWnd::clientSize() const
+{
     const wxSize size = GetClientSize();
     return {size.x, size.y};
 }
 
 void CUniverseMapWnd::resizeTo(const Extent& extent) { SetClientSize(extent.width, extent.height); }
 
-void CUniverseMapWnd::onPaint(wxPaintEvent&) {
+void CUniverseMapWnd::onPaint(wxPaintEvent&)
+{
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
@@ -66,7 +71,8 @@ void CUniverseMapWnd::onPaint(wxPaintEvent&) {
     PaintMap(dc, map_, Rect{box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1});
 }
 
-void CUniverseMapWnd::onKeyDown(wxKeyEvent& event) {
+void CUniverseMapWnd::onKeyDown(wxKeyEvent& event)
+{
     wxBusyCursor wait;
     switch (event.GetKeyCode()) {
     case WXK_PAGEUP: map_.MoveCursor(0, 0, -1); break;
@@ -79,25 +85,29 @@ void CUniverseMapWnd::onKeyDown(wxKeyEvent& event) {
     }
 }
 
-void CUniverseMapWnd::onLeftDown(wxMouseEvent& event) {
+void CUniverseMapWnd::onLeftDown(wxMouseEvent& event)
+{
     SetFocus();
     map_.ClickAt(event.GetX(), event.GetY());
     event.Skip();
 }
 
-void CUniverseMapWnd::onRightDown(wxMouseEvent& event) {
+void CUniverseMapWnd::onRightDown(wxMouseEvent& event)
+{
     map_.ClickAt(event.GetX(), event.GetY());
     OpenContextMenu(wxPoint(event.GetX() - 1, event.GetY()));
 }
 
-void CUniverseMapWnd::OpenContextMenu(const wxPoint& clientPoint) {
+void CUniverseMapWnd::OpenContextMenu(const wxPoint& clientPoint)
+{
     std::unique_ptr<wxMenu> menu = makeMenu(map_.ContextMenu());
     platform::ui::trackPopupMenu(*this, *menu, clientPoint);
 }
 
 void CUniverseMapWnd::onLeftDoubleClick(wxMouseEvent& event) { DoubleClickAt(event.GetPosition()); }
 
-void CUniverseMapWnd::DoubleClickAt(const wxPoint& point) {
+void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
+{
     const MapGeometry g = map_.geometry();
     const int code = g.hitTest(point.x, point.y);
     const int64_t x = map_.centreX(), y = map_.centreY(), z = map_.centreZ();
@@ -113,10 +123,14 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point) {
     }
     case HIT_INNER_STRIP: {
         const int side = code & 0x0F;
-        if (side == SIDE_TOP) map_.Goto(x, y - 1, z);
-        if (side == SIDE_BOTTOM) map_.Goto(x, y + 1, z);
-        if (side == SIDE_LEFT) map_.Goto(x - 1, y, z);
-        if (side == SIDE_RIGHT) map_.Goto(x + 1, y, z);
+        if (side == SIDE_TOP)
+            map_.Goto(x, y - 1, z);
+        if (side == SIDE_BOTTOM)
+            map_.Goto(x, y + 1, z);
+        if (side == SIDE_LEFT)
+            map_.Goto(x - 1, y, z);
+        if (side == SIDE_RIGHT)
+            map_.Goto(x + 1, y, z);
         return;
     }
     case HIT_SUBSECTOR_STRIP: NotThereYet(this, "Subsector"); return;
@@ -131,26 +145,32 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point) {
     }
 }
 
-void CUniverseMapWnd::onSize(wxSizeEvent& event) {
+void CUniverseMapWnd::onSize(wxSizeEvent& event)
+{
     event.Skip();
     const wxSize size = event.GetSize();
     wxBusyCursor wait;
     map_.FitRadius(size.x, size.y);
 }
 
-void CUniverseMapWnd::onMenu(wxCommandEvent& event) {
-    if (!RunCommand(event.GetId())) event.Skip();
+void CUniverseMapWnd::onMenu(wxCommandEvent& event)
+{
+    if (!RunCommand(event.GetId()))
+        event.Skip();
 }
 
-void CUniverseMapWnd::askAndRun(const char* question, int16_t (TUNIVERSE::*operation)(int32_t, int32_t, int32_t)) {
-    if (messageBox(this, question, platform::ui::MB_YESNO) != platform::ui::IDYES || !map_.universe()) return;
+void CUniverseMapWnd::askAndRun(const char* question, int16_t (TUNIVERSE::*operation)(int32_t, int32_t, int32_t))
+{
+    if (messageBox(this, question, platform::ui::MB_YESNO) != platform::ui::IDYES || !map_.universe())
+        return;
     int32_t x = 0, y = 0, z = 0;
     map_.FocusCoordinates(x, y, z);
     (map_.universe()->*operation)(x, y, z);
     map_.Goto(map_.centreX(), map_.centreY(), map_.centreZ());
 }
 
-void CUniverseMapWnd::paste() {
+void CUniverseMapWnd::paste()
+{
     int32_t x = 0, y = 0, z = 0;
     if (PasteCoordinates(x, y, z))
         map_.Goto(x, y, z);
@@ -158,12 +178,16 @@ void CUniverseMapWnd::paste() {
         messageBox(this, "Cannot paste from Clipboard.", platform::ui::MB_OK);
 }
 
-bool CUniverseMapWnd::RunCommand(int id) {
+bool CUniverseMapWnd::RunCommand(int id)
+{
     wxBusyCursor wait;
-    if (map_.Command(id)) return true;
+    if (map_.Command(id))
+        return true;
     switch (id) {
-    case CMD_MAP_GOTO: case CMD_VIEW_GOTO: NotThereYet(this, "Goto Point"); return true;
-    case CMD_MAP_RADIUS: case CMD_VIEW_RADIUS: NotThereYet(this, "Set View Radius"); return true;
+    case CMD_MAP_GOTO:
+    case CMD_VIEW_GOTO: NotThereYet(this, "Goto Point"); return true;
+    case CMD_MAP_RADIUS:
+    case CMD_VIEW_RADIUS: NotThereYet(this, "Set View Radius"); return true;
     case CMD_IMPORT: NotThereYet(this, "Import"); return true;
     case CMD_EXPORT: NotThereYet(this, "Export"); return true;
     case CMD_PASTE: paste(); return true;
@@ -175,9 +199,12 @@ bool CUniverseMapWnd::RunCommand(int id) {
         return true;
     default: break;
     }
-    if (!IsFocusCommand(id)) return false;
-    if (RunFocusCommand(this, map_, id)) map_.RepaintCell(map_.cursorX(), map_.cursorY());
-    if (id == CMD_CREATE_SYSTEM || id == CMD_DELETE_SYSTEM) map_.Goto(map_.centreX(), map_.centreY(), map_.centreZ());
+    if (!IsFocusCommand(id))
+        return false;
+    if (RunFocusCommand(this, map_, id))
+        map_.RepaintCell(map_.cursorX(), map_.cursorY());
+    if (id == CMD_CREATE_SYSTEM || id == CMD_DELETE_SYSTEM)
+        map_.Goto(map_.centreX(), map_.centreY(), map_.centreZ());
     return true;
 }
 

@@ -30,7 +30,8 @@ std::filesystem::path writeArgumentRecorder(const std::filesystem::path& dir, st
     const std::string out = (dir / name).string() + ".out";
     {
         std::ofstream s(script, std::ios::trunc);
-        s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << out << ".tmp'\nexec /bin/mv '" << out << ".tmp' '" << out << "'\n";
+        s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << out << ".tmp'\nexec /bin/mv '" << out << ".tmp' '" << out
+          << "'\n";
         if (!s)
             throw std::runtime_error("cannot write test script");
     }

@@ -37,17 +37,17 @@ TEST(PrivateProfile, ReadRules)
         const char* key;
         std::optional<std::string> expected;
     } cases[] = {
-        {"UwpSiz", "ShortName", "Size"},       // blanks trimmed
-        {"UWPSIZ", "shortname", "Size"},       // case ignored
-        {"UwpSiz", "Empty", ""},               // present though empty
-        {"UwpSiz", "Dup", "first"},            // first wins
-        {"UwpSiz", "Quoted", "Ag "},           // quotes keep the blanks inside
+        {"UwpSiz", "ShortName", "Size"},  // blanks trimmed
+        {"UWPSIZ", "shortname", "Size"},  // case ignored
+        {"UwpSiz", "Empty", ""},          // present though empty
+        {"UwpSiz", "Dup", "first"},       // first wins
+        {"UwpSiz", "Quoted", "Ag "},      // quotes keep the blanks inside
         {"UwpSiz", "Single", "x"},
-        {"UwpSiz", "Half", "\"open"},          // an unmatched quote stays
+        {"UwpSiz", "Half", "\"open"},  // an unmatched quote stays
         {"UwpSiz", "Missing", std::nullopt},
         {"Nowhere", "ShortName", std::nullopt},
-        {"Other", "Key", "crlf value"},        // CR dropped
-        {"", "; a comment", std::nullopt},     // comments are no keys
+        {"Other", "Key", "crlf value"},     // CR dropped
+        {"", "; a comment", std::nullopt},  // comments are no keys
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::readProfileString("XRG.INI", c.section, c.key), c.expected) << c.section << "/" << c.key;
@@ -80,8 +80,7 @@ TEST(PrivateProfile, WritesKeepEveryOtherLine)
     ASSERT_TRUE(platform::writeProfileString("setting", "xx", "10", "prog.ini"));
     ASSERT_TRUE(platform::writeProfileString("Setting", "ZZ", "5", "prog.ini"));
     ASSERT_TRUE(platform::writeProfileString("New", "K", "v", "prog.ini"));
-    EXPECT_EQ(homeFileText("prog.ini"),
-              "; keep me\n[Setting]\nxx=10\nYY=2\nZZ=5\n\n[Other]\nZ=3\n\n[New]\nK=v\n");
+    EXPECT_EQ(homeFileText("prog.ini"), "; keep me\n[Setting]\nxx=10\nYY=2\nZZ=5\n\n[Other]\nZ=3\n\n[New]\nK=v\n");
     // The reader sees the new values at once, though the file's size may not change.
     EXPECT_EQ(platform::readProfileString("prog.ini", "Setting", "XX"), "10");
     ASSERT_TRUE(platform::writeProfileString("Setting", "XX", "11", "prog.ini"));

@@ -80,7 +80,8 @@ TEST_F(WinExecTest, FailuresReturnCodesBelow32)
     EXPECT_EQ(platform::winExec("Wordpad.exe readme.doc"), platform::kExecFileNotFound);
     EXPECT_EQ(platform::winExec(""), platform::kExecFileNotFound);
     const auto bad = dir / "garbage";
-    std::ofstream(bad) << "\x7f" "ELFnot really";
+    std::ofstream(bad) << "\x7f"
+                          "ELFnot really";
     std::filesystem::permissions(bad, std::filesystem::perms::owner_all);
     EXPECT_EQ(platform::winExec("garbage"), platform::kExecBadFormat);
 }

@@ -29,12 +29,11 @@ int main(int argc, char** argv)
         return 2;
     ::setenv("STELVANE_HOME", dir.c_str(), 1);
 
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_str().data(), line)
-            << "wx assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
-            << msg.utf8_str().data();
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE_AT(file.utf8_str().data(), line) << "wx assertion in " << func.utf8_str().data() << ": "
+                                                         << cond.utf8_str().data() << " " << msg.utf8_str().data();
+        });
     wxApp::SetInstance(new TestApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};

@@ -5,7 +5,8 @@
 namespace viewer {
 namespace {
 
-TEST(AboutAnimation, EachRowForwardsAndBackwardsBetweenRestFrames) {
+TEST(AboutAnimation, EachRowForwardsAndBackwardsBetweenRestFrames)
+{
     const int rowC[12] = {147, 146, 145, 144, 143, 142, 142, 143, 144, 145, 146, 147};
     for (int r = 0; r < 12; ++r) {
         EXPECT_EQ(aboutIcon(r), rowC[r]) << r;

@@ -13,14 +13,16 @@
 namespace viewer {
 namespace {
 
-TEST(CellContent, TextsAndMarksOfAGeneratedSystem) {
+TEST(CellContent, TextsAndMarksOfAGeneratedSystem)
+{
     viewer_test::useShippedIni();
     stelvane_test::MessageRecorder messages;
     TIMPERIUM universe;
     int found = 0;
     for (int32_t x = 0; x < 8; ++x)
         for (int32_t y = 0; y < 10; ++y) {
-            if (!universe.SYSEXISTS(x, y, 0)) continue;
+            if (!universe.SYSEXISTS(x, y, 0))
+                continue;
             TSYSTEM* s = universe.GENERATE(x, y, 0);
             const CellContent c = cellContent(*s);
             EXPECT_EQ(c.shortNumber, universe.SSHORTNUM(x, y, 0));
@@ -37,13 +39,14 @@ TEST(CellContent, TextsAndMarksOfAGeneratedSystem) {
     EXPECT_TRUE(messages.texts().empty());
 }
 
-TEST(CellContent, WorldPictureBySizeThenWater) {
+TEST(CellContent, WorldPictureBySizeThenWater)
+{
     struct Case {
         int16_t size, hydrographics;
         int picture;
     };
-    const Case cases[] = {{0, 5, PIC_BELT}, {0, 0, PIC_BELT}, {4, 0, PIC_DRY_WORLD}, {4, 1, PIC_WET_WORLD},
-                          {10, 10, PIC_WET_WORLD}};
+    const Case cases[] = {
+        {0, 5, PIC_BELT}, {0, 0, PIC_BELT}, {4, 0, PIC_DRY_WORLD}, {4, 1, PIC_WET_WORLD}, {10, 10, PIC_WET_WORLD}};
     for (const Case& c : cases) {
         TMAINWORLD world;
         world.upp.siz.ASSIGN(c.size);

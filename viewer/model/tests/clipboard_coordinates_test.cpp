@@ -7,12 +7,14 @@
 namespace viewer {
 namespace {
 
-TEST(ClipboardCoordinates, CopyWritesThreeNumbersAndASlash) {
+TEST(ClipboardCoordinates, CopyWritesThreeNumbersAndASlash)
+{
     EXPECT_EQ(formatCoordinates({12, -40, 0}), "12,-40,0/");
     EXPECT_EQ(formatCoordinates({-2147483647 - 1, 2147483647, 5}), "-2147483648,2147483647,5/");
 }
 
-TEST(ClipboardCoordinates, ParsesWhatScanningThreeLongsReads) {
+TEST(ClipboardCoordinates, ParsesWhatScanningThreeLongsReads)
+{
     struct Case {
         std::string text;
         bool parses;
@@ -36,7 +38,8 @@ TEST(ClipboardCoordinates, ParsesWhatScanningThreeLongsReads) {
     for (const auto& c : cases) {
         auto place = parseCoordinates(c.text);
         ASSERT_EQ(place.has_value(), c.parses) << '"' << c.text << '"';
-        if (!place) continue;
+        if (!place)
+            continue;
         EXPECT_EQ(place->x, c.place.x) << c.text;
         EXPECT_EQ(place->y, c.place.y) << c.text;
         EXPECT_EQ(place->z, c.place.z) << c.text;

@@ -17,7 +17,8 @@ namespace viewer {
 namespace {
 
 // "Sub-menu/item=id" lines of a menu, depth first.
-std::vector<std::string> lines(const MenuSpec& menu, const std::string& prefix = "") {
+std::vector<std::string> lines(const MenuSpec& menu, const std::string& prefix = "")
+{
     std::vector<std::string> out;
     for (const MenuEntry& e : menu) {
         if (e.submenu) {
@@ -31,7 +32,7 @@ std::vector<std::string> lines(const MenuSpec& menu, const std::string& prefix =
 }
 
 const std::vector<std::string> kMapPart2D = {
-    "&File/&Import...=4377", "&File/Ex&port...=4378", "&File/&Clear=4385", "&File/&Reset=4386",
+    "&File/&Import...=4377", "&File/Ex&port...=4378",  "&File/&Clear=4385",   "&File/&Reset=4386",
     "&Edit/Move/&Left=4363", "&Edit/Move/&Right=4364", "&Edit/Move/&Up=4365", "&Edit/Move/&Down=4366",
     "&Edit/&Goto...=4369",   "&Edit/&Paste=4374",
 };
@@ -41,7 +42,8 @@ protected:
     void SetUp() override { viewer_test::useShippedIni(); }
 
     // The first cell of the map that holds a system, and the first that holds none.
-    static std::pair<CellOffset, CellOffset> cells(UniverseMap& map) {
+    static std::pair<CellOffset, CellOffset> cells(UniverseMap& map)
+    {
         CellOffset full{99, 99}, empty{99, 99};
         for (int i = -map.radiusX(); i <= map.radiusX(); ++i)
             for (int j = -map.radiusY(); j <= map.radiusY(); ++j)
@@ -52,7 +54,8 @@ protected:
     stelvane_test::MessageRecorder messages;
 };
 
-TEST_F(FocusMenuTest, MapMenuOnAnEmptyCellOffersCreateDeleteAndCopyOfTheCoordinates) {
+TEST_F(FocusMenuTest, MapMenuOnAnEmptyCellOffersCreateDeleteAndCopyOfTheCoordinates)
+{
     TIMPERIUM universe;
     UniverseMap map;
     map.setUniverse(&universe);
@@ -69,11 +72,13 @@ TEST_F(FocusMenuTest, MapMenuOnAnEmptyCellOffersCreateDeleteAndCopyOfTheCoordina
     std::vector<std::string> ordered;
     for (std::string top : {"&File/", "&Edit/", "&View/"})
         for (const auto& e : expected)
-            if (e.rfind(top, 0) == 0) ordered.push_back(e);
+            if (e.rfind(top, 0) == 0)
+                ordered.push_back(e);
     EXPECT_EQ(lines(map.ContextMenu()), ordered);
 }
 
-TEST_F(FocusMenuTest, MapMenuOnASystemOffersTheSystemPart) {
+TEST_F(FocusMenuTest, MapMenuOnASystemOffersTheSystemPart)
+{
     TIMPERIUM universe;
     UniverseMap map;
     map.setUniverse(&universe);
@@ -94,7 +99,8 @@ TEST_F(FocusMenuTest, MapMenuOnASystemOffersTheSystemPart) {
     EXPECT_NE(std::find(got.begin(), got.end(), "&View/Show S&ec Name=4383"), got.end());
 }
 
-TEST_F(FocusMenuTest, GalaxyMapMovesAlsoRiseAndFallAndALockedMapHasNoViewItems) {
+TEST_F(FocusMenuTest, GalaxyMapMovesAlsoRiseAndFallAndALockedMapHasNoViewItems)
+{
     TSYSGEN galaxy;
     UniverseMap map;
     map.setUniverse(&galaxy);
@@ -104,7 +110,8 @@ TEST_F(FocusMenuTest, GalaxyMapMovesAlsoRiseAndFallAndALockedMapHasNoViewItems) 
     const auto got = lines(menu);
     EXPECT_NE(std::find(got.begin(), got.end(), "&Edit/Move/Ri&se=4367"), got.end());
     EXPECT_NE(std::find(got.begin(), got.end(), "&Edit/Move/&Fall=4368"), got.end());
-    for (const MenuEntry& e : menu) EXPECT_NE(e.text, "&View");
+    for (const MenuEntry& e : menu)
+        EXPECT_NE(e.text, "&View");
 }
 
 // A focus of a list or diagram: what it answers is set by the test.
@@ -118,7 +125,8 @@ public:
     TUNIVERSE* FocusUniverse() override { return universe; }
 };
 
-TEST_F(FocusMenuTest, FocusItemsForEachKindOfFocus) {
+TEST_F(FocusMenuTest, FocusItemsForEachKindOfFocus)
+{
     TIMPERIUM universe;
     TSYSTEM* system = universe.GENERATE(1, 1, 0);
     TBODY* body = reinterpret_cast<TBODY*>(system);  // only its presence is asked
@@ -129,14 +137,19 @@ TEST_F(FocusMenuTest, FocusItemsForEachKindOfFocus) {
     const std::vector<Case> cases = {
         {false, false, false, {}},
         {false, false, true, {}},  // no coordinates without a system
-        {true, false, false,
+        {true,
+         false,
+         false,
          {"&Edit/&Copy=4356", "&System/&Animals...=4358", "&System/&Words...=4359", "&System/&Edit...=4360",
           "&System/R&oute...=4361"}},
-        {true, false, true,
+        {true,
+         false,
+         true,
          {"&File/Create &System...=4371", "&File/Delete S&ystem...=4372", "&Edit/&Copy=4356",
-          "&System/&Animals...=4358", "&System/&Words...=4359", "&System/&Edit...=4360",
-          "&System/R&oute...=4361"}},
-        {true, true, false,
+          "&System/&Animals...=4358", "&System/&Words...=4359", "&System/&Edit...=4360", "&System/R&oute...=4361"}},
+        {true,
+         true,
+         false,
          {"&System/&Edit...=4360", "&System/R&oute...=4361", "&Body/&Animals...=4353", "&Body/&Words...=4354",
           "&Body/&Travel Times...=4355"}},
         {false, true, false, {"&Body/&Animals...=4353", "&Body/&Words...=4354", "&Body/&Travel Times...=4355"}},

@@ -12,7 +12,8 @@ struct ExtentCase {
     int width, height;
 };
 
-TEST(MapGeometry, FullExtentOfEveryZoomGridAndMargin) {
+TEST(MapGeometry, FullExtentOfEveryZoomGridAndMargin)
+{
     const ExtentCase cases[] = {
         {2, 2, MAP_ZOOMED_OUT, 60, 60},
         {2, 2, MAP_ZOOMED_OUT | MAP_HEX, 60, 66},
@@ -28,7 +29,8 @@ TEST(MapGeometry, FullExtentOfEveryZoomGridAndMargin) {
     }
 }
 
-TEST(MapGeometry, HexColumnsShiftWithTheUniverseNotTheWindow) {
+TEST(MapGeometry, HexColumnsShiftWithTheUniverseNotTheWindow)
+{
     const uint8_t flags = MAP_ZOOMED_OUT | MAP_HEX;
     MapGeometry atZero(2, 2, flags, 0);
     EXPECT_EQ(atZero.cellRect(0, 0).top, 24);
@@ -42,7 +44,8 @@ TEST(MapGeometry, HexColumnsShiftWithTheUniverseNotTheWindow) {
     EXPECT_EQ(MapGeometry(1, 1, MAP_HEX, 7).cellRect(0, 0), (Rect{90, 96, 180, 160}));
 }
 
-TEST(MapGeometry, SquareCellsOutsideTheGridAreTheRulerBoxes) {
+TEST(MapGeometry, SquareCellsOutsideTheGridAreTheRulerBoxes)
+{
     MapGeometry g(1, 1, MAP_RULERS);
     EXPECT_EQ(g.cellRect(-2, 0), (Rect{0, 80, 30, 144}));
     EXPECT_EQ(g.cellRect(2, 0), (Rect{390, 80, 420, 144}));
@@ -50,9 +53,14 @@ TEST(MapGeometry, SquareCellsOutsideTheGridAreTheRulerBoxes) {
     EXPECT_EQ(g.cellRect(0, 2), (Rect{150, 208, 270, 224}));
 }
 
-TEST(MapGeometry, PointToCellInvertsCellRectInEveryMode) {
-    const uint8_t modes[] = {MAP_ZOOMED_OUT, MAP_ZOOMED_OUT | MAP_HEX, MAP_HEX, 0,
-                             MAP_HEX | MAP_SECTOR_NAMES | MAP_SUBSECTOR_NAMES, MAP_RULERS | MAP_ZOOMED_OUT};
+TEST(MapGeometry, PointToCellInvertsCellRectInEveryMode)
+{
+    const uint8_t modes[] = {MAP_ZOOMED_OUT,
+                             MAP_ZOOMED_OUT | MAP_HEX,
+                             MAP_HEX,
+                             0,
+                             MAP_HEX | MAP_SECTOR_NAMES | MAP_SUBSECTOR_NAMES,
+                             MAP_RULERS | MAP_ZOOMED_OUT};
     for (uint8_t flags : modes) {
         for (int64_t centre : {int64_t{0}, int64_t{1}, int64_t{-7}}) {
             MapGeometry g(3, 2, flags, centre);
@@ -70,7 +78,8 @@ TEST(MapGeometry, PointToCellInvertsCellRectInEveryMode) {
     }
 }
 
-TEST(MapGeometry, PointsLeftOfAndAboveTheGridRoundDown) {
+TEST(MapGeometry, PointsLeftOfAndAboveTheGridRoundDown)
+{
     MapGeometry g(2, 2, MAP_ZOOMED_OUT | MAP_SECTOR_NAMES);
     CellOffset c = g.pointToCell(29, 15);
     EXPECT_EQ(c.i, -3);
@@ -83,7 +92,8 @@ struct HitCase {
     int code;
 };
 
-TEST(MapGeometry, HitTestCodes) {
+TEST(MapGeometry, HitTestCodes)
+{
     // Zoomed out, rx = ry = 2: grid 60 x 60 inside the margins.
     const uint8_t all = MAP_ZOOMED_OUT | MAP_RULERS | MAP_SUBSECTOR_NAMES | MAP_SECTOR_NAMES;
     const uint8_t names = MAP_ZOOMED_OUT | MAP_SUBSECTOR_NAMES | MAP_SECTOR_NAMES;
@@ -116,7 +126,8 @@ TEST(MapGeometry, HitTestCodes) {
     }
 }
 
-TEST(MapGeometry, FloorDivision) {
+TEST(MapGeometry, FloorDivision)
+{
     EXPECT_EQ(floorDiv(-1, 12), -1);
     EXPECT_EQ(floorDiv(-12, 12), -1);
     EXPECT_EQ(floorDiv(-13, 12), -2);

@@ -7,7 +7,8 @@
 namespace viewer {
 namespace {
 
-TEST(MenuSpec, ItemsJoinTheSubmenuOfTheirTextOrANewOne) {
+TEST(MenuSpec, ItemsJoinTheSubmenuOfTheirTextOrANewOne)
+{
     MenuSpec menu;
     addMenuItem(menu, "&Import...", "&File", 1);
     addSubmenu(menu, "Move", "&Edit", {{"&Left", 3, false, {}}});
@@ -23,7 +24,8 @@ TEST(MenuSpec, ItemsJoinTheSubmenuOfTheirTextOrANewOne) {
     EXPECT_EQ(menu[1].items[1].id, 4);
 }
 
-TEST(MenuSpec, TextsMatchOnTheirFirst48Characters) {
+TEST(MenuSpec, TextsMatchOnTheirFirst48Characters)
+{
     const std::string longText(48, 'a');
     MenuSpec menu;
     addMenuItem(menu, "one", longText + "x", 1);

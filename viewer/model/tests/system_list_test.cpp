@@ -17,16 +17,19 @@ class SystemListTest : public ::testing::Test {
 protected:
     void SetUp() override { viewer_test::useShippedIni(); }
 
-    TSYSTEM* someSystem() {
+    TSYSTEM* someSystem()
+    {
         for (int32_t x = 0;; ++x)
-            if (universe.SYSEXISTS(x, 0, 0)) return universe.GENERATE(x, 0, 0);
+            if (universe.SYSEXISTS(x, 0, 0))
+                return universe.GENERATE(x, 0, 0);
     }
 
     stelvane_test::MessageRecorder messages;
     TIMPERIUM universe;
 };
 
-TEST_F(SystemListTest, FocusIsTheSelectionOrTheFirstItemAndTheLastItemsUniverse) {
+TEST_F(SystemListTest, FocusIsTheSelectionOrTheFirstItemAndTheLastItemsUniverse)
+{
     SystemList list;
     EXPECT_EQ(list.FocusedSystem(), nullptr);
     EXPECT_EQ(list.FocusUniverse(), nullptr);
@@ -48,7 +51,8 @@ TEST_F(SystemListTest, FocusIsTheSelectionOrTheFirstItemAndTheLastItemsUniverse)
     EXPECT_EQ(list.selection(), -1);
 }
 
-TEST_F(SystemListTest, ALineSplitsNameFromProfileAndEndsWithTheMarks) {
+TEST_F(SystemListTest, ALineSplitsNameFromProfileAndEndsWithTheMarks)
+{
     TSYSTEM* system = someSystem();
     TMAINWORLD& world = system->mainWorld;
     world.SETNAME("Averyveryverylongname");
@@ -74,7 +78,8 @@ TEST_F(SystemListTest, ALineSplitsNameFromProfileAndEndsWithTheMarks) {
     universe.DELETE(system);
 }
 
-TEST(StarPicture, BySpectralTens) {
+TEST(StarPicture, BySpectralTens)
+{
     const int16_t codes[] = {0, 9, 10, 29, 30, 45, 59, 60, 69, 99};
     const int pictures[] = {0, 0, 1, 2, 3, 4, 5, 6, 6, 6};
     for (std::size_t k = 0; k < std::size(codes); ++k)

@@ -38,13 +38,15 @@ protected:
     void SetUp() override { viewer_test::useShippedIni(); }
 
     // Every held cell holds exactly the system of its place, where one exists.
-    void expectCellsMatchTheUniverse(UniverseMap& map, TUNIVERSE& universe) {
+    void expectCellsMatchTheUniverse(UniverseMap& map, TUNIVERSE& universe)
+    {
         for (int i = -map.radiusX(); i <= map.radiusX(); ++i)
             for (int j = -map.radiusY(); j <= map.radiusY(); ++j) {
                 const int32_t x = map.centreX() + i, y = map.centreY() + j, z = map.centreZ();
                 TSYSTEM* s = map.CellSystem(i, j);
                 ASSERT_EQ(s != nullptr, universe.SYSEXISTS(x, y, z) != 0) << i << "," << j;
-                if (!s) continue;
+                if (!s)
+                    continue;
                 EXPECT_EQ(s->x, x);
                 EXPECT_EQ(s->y, y);
                 EXPECT_EQ(s->z, z);
@@ -55,7 +57,8 @@ protected:
     TIMPERIUM imperium;
 };
 
-TEST_F(MapTest, FirstGotoPutsTheCursorOnTheCentreAndGeneratesEveryCell) {
+TEST_F(MapTest, FirstGotoPutsTheCursorOnTheCentreAndGeneratesEveryCell)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.setFlags(MAP_HEX);
@@ -68,7 +71,8 @@ TEST_F(MapTest, FirstGotoPutsTheCursorOnTheCentreAndGeneratesEveryCell) {
     EXPECT_TRUE(messages.texts().empty());
 }
 
-TEST_F(MapTest, GotoKeepsTheCursorOnItsCellWhileItStaysInView) {
+TEST_F(MapTest, GotoKeepsTheCursorOnItsCellWhileItStaysInView)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.Goto(0, 0, 0);
@@ -80,7 +84,8 @@ TEST_F(MapTest, GotoKeepsTheCursorOnItsCellWhileItStaysInView) {
     EXPECT_EQ(map.cursorX(), 2);
 }
 
-TEST_F(MapTest, CursorPastTheLeftEdgeScrollsTheMapAndStaysOnTheEdge) {
+TEST_F(MapTest, CursorPastTheLeftEdgeScrollsTheMapAndStaysOnTheEdge)
+{
     RecordingHost host({500, 400});
     UniverseMap map;
     map.setUniverse(&imperium);
@@ -101,7 +106,8 @@ TEST_F(MapTest, CursorPastTheLeftEdgeScrollsTheMapAndStaysOnTheEdge) {
     EXPECT_FALSE(host.repainted.empty());
 }
 
-TEST_F(MapTest, MovesGoByTheRadiusWhenZoomedOutAndByOneCellZoomedIn) {
+TEST_F(MapTest, MovesGoByTheRadiusWhenZoomedOutAndByOneCellZoomedIn)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.SetRadius(5, 3);
@@ -122,7 +128,8 @@ TEST_F(MapTest, MovesGoByTheRadiusWhenZoomedOutAndByOneCellZoomedIn) {
     EXPECT_EQ(map.centreZ(), 1);
 }
 
-TEST_F(MapTest, ALevelChangeCentresOnTheCursorAndTheFlatUniverseIsEmptyThere) {
+TEST_F(MapTest, ALevelChangeCentresOnTheCursorAndTheFlatUniverseIsEmptyThere)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.Goto(0, 0, 0);
@@ -133,10 +140,12 @@ TEST_F(MapTest, ALevelChangeCentresOnTheCursorAndTheFlatUniverseIsEmptyThere) {
     EXPECT_EQ(map.centreZ(), -1);
     EXPECT_EQ(map.cursorX(), 0);
     for (int i = -2; i <= 2; ++i)
-        for (int j = -2; j <= 2; ++j) EXPECT_EQ(map.CellSystem(i, j), nullptr);
+        for (int j = -2; j <= 2; ++j)
+            EXPECT_EQ(map.CellSystem(i, j), nullptr);
 }
 
-TEST_F(MapTest, ZoomSwitchesNameKindsAndFitsTheWindow) {
+TEST_F(MapTest, ZoomSwitchesNameKindsAndFitsTheWindow)
+{
     RecordingHost host({1000, 700});
     UniverseMap map;
     map.setUniverse(&imperium);
@@ -165,7 +174,8 @@ TEST_F(MapTest, ZoomSwitchesNameKindsAndFitsTheWindow) {
     EXPECT_FALSE(map.flags() & MAP_ZOOMED_OUT);
 }
 
-TEST_F(MapTest, AWindowBelowOneCellGivesRadiusZeroAndGrowsToTheCell) {
+TEST_F(MapTest, AWindowBelowOneCellGivesRadiusZeroAndGrowsToTheCell)
+{
     RecordingHost host({50, 30});
     UniverseMap map;
     map.setUniverse(&imperium);
@@ -180,7 +190,8 @@ TEST_F(MapTest, AWindowBelowOneCellGivesRadiusZeroAndGrowsToTheCell) {
     EXPECT_EQ(host.resizedTo[0].height, 97);
 }
 
-TEST_F(MapTest, AnExactFitKeepsTheRadius) {
+TEST_F(MapTest, AnExactFitKeepsTheRadius)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.setFlags(MAP_ZOOMED_OUT);
@@ -189,7 +200,8 @@ TEST_F(MapTest, AnExactFitKeepsTheRadius) {
     EXPECT_EQ(map.radiusY(), 1);
 }
 
-TEST_F(MapTest, TheRadiusIsCutToWhatA4096PixelWindowShows) {
+TEST_F(MapTest, TheRadiusIsCutToWhatA4096PixelWindowShows)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.setFlags(MAP_ZOOMED_OUT | MAP_HEX);
@@ -200,7 +212,8 @@ TEST_F(MapTest, TheRadiusIsCutToWhatA4096PixelWindowShows) {
     EXPECT_EQ(map.radiusX(), (4096 - 12) / 24);
 }
 
-TEST_F(MapTest, TheCentreStaysWhereCentrePlusRadiusIsA32BitPlace) {
+TEST_F(MapTest, TheCentreStaysWhereCentrePlusRadiusIsA32BitPlace)
+{
     constexpr int32_t high = std::numeric_limits<int32_t>::max();
     constexpr int32_t low = std::numeric_limits<int32_t>::min();
     UniverseMap map;
@@ -218,7 +231,8 @@ TEST_F(MapTest, TheCentreStaysWhereCentrePlusRadiusIsA32BitPlace) {
     expectCellsMatchTheUniverse(map, imperium);
 }
 
-TEST_F(MapTest, ClicksMoveTheCursorOnlyInsideTheHeldRadius) {
+TEST_F(MapTest, ClicksMoveTheCursorOnlyInsideTheHeldRadius)
+{
     RecordingHost host({2000, 2000});
     UniverseMap map;
     map.setUniverse(&imperium);
@@ -236,7 +250,8 @@ TEST_F(MapTest, ClicksMoveTheCursorOnlyInsideTheHeldRadius) {
     EXPECT_EQ(map.cursorX(), -2);
 }
 
-TEST_F(MapTest, AMapWithoutItsWindowOnlyGenerates) {
+TEST_F(MapTest, AMapWithoutItsWindowOnlyGenerates)
+{
     UniverseMap map;
     map.setUniverse(&imperium);
     map.Goto(3, 3, 0);
@@ -247,7 +262,8 @@ TEST_F(MapTest, AMapWithoutItsWindowOnlyGenerates) {
     EXPECT_EQ(host.notifications, std::vector<int>{ID_MAP_MOVED});
 }
 
-TEST_F(MapTest, SquareCellsOfTheGalaxy) {
+TEST_F(MapTest, SquareCellsOfTheGalaxy)
+{
     TSYSGEN galaxy;
     UniverseMap map;
     map.setUniverse(&galaxy);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* INI = "stelview.ini";
 
-TEST(ViewerSettings, NoFileGivesTheHexModelZoomedOutWithSectorNames) {
+TEST(ViewerSettings, NoFileGivesTheHexModelZoomedOutWithSectorNames)
+{
     ViewerSettings s = readViewerSettings(INI);
     EXPECT_FALSE(s.sysgen);
     EXPECT_EQ(s.flags, MAP_HEX | MAP_ZOOMED_OUT | MAP_SECTOR_NAMES);
@@ -21,7 +22,8 @@ TEST(ViewerSettings, NoFileGivesTheHexModelZoomedOutWithSectorNames) {
     EXPECT_EQ(p.z, 0);
 }
 
-TEST(ViewerSettings, GalaxyMustBeSysgenInItsExactCase) {
+TEST(ViewerSettings, GalaxyMustBeSysgenInItsExactCase)
+{
     stelvane_test::writeHomeFile(INI, "[Setting]\nGalaxy=Sysgen\nSector=0\nSecName=0\nSubName=1\n");
     ViewerSettings s = readViewerSettings(INI);
     EXPECT_TRUE(s.sysgen);
@@ -30,7 +32,8 @@ TEST(ViewerSettings, GalaxyMustBeSysgenInItsExactCase) {
     EXPECT_FALSE(readViewerSettings(INI).sysgen);
 }
 
-TEST(ViewerSettings, FlagsAndFullCoordinatesSurviveARestart) {
+TEST(ViewerSettings, FlagsAndFullCoordinatesSurviveARestart)
+{
     writeViewerFlags(INI, MAP_RULERS | MAP_SUBSECTOR_NAMES);
     writePosition(INI, {40000, -2147483647 - 1, 2147483647});
     EXPECT_EQ(platform::readProfileString(INI, "Setting", "Sector").value_or("?"), "0");
@@ -42,7 +45,8 @@ TEST(ViewerSettings, FlagsAndFullCoordinatesSurviveARestart) {
     EXPECT_EQ(p.z, 2147483647);
 }
 
-TEST(ViewerSettings, CoordinatesThatDoNotFitGiveZero) {
+TEST(ViewerSettings, CoordinatesThatDoNotFitGiveZero)
+{
     stelvane_test::writeHomeFile(INI, "[Setting]\nXX=4294967296\nYY=abc\nZZ=-12\n");
     Position p = readPosition(INI);
     EXPECT_EQ(p.x, 0);
