@@ -45,15 +45,18 @@ bool growsToLeastHeight(ControlKind k)
 
 }  // namespace
 
-ControlHost::ControlHost(wxWindow& window) : window_(window)
+ControlHost::ControlHost(wxWindow& window) { attach(window); }
+
+void ControlHost::attach(wxWindow& window)
 {
-    window_.Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { dispatch(commands_, e); });
-    window_.Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { dispatch(commands_, e); });
-    window_.Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { dispatch(commands_, e); });
-    window_.Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { dispatch(changes_, e); });
-    window_.Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { dispatch(changes_, e); });
-    window_.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { dispatch(changes_, e); });
-    window_.Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { dispatch(doubleClicks_, e); });
+    window_ = &window;
+    window_->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { dispatch(commands_, e); });
+    window_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { dispatch(commands_, e); });
+    window_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { dispatch(commands_, e); });
+    window_->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { dispatch(changes_, e); });
+    window_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { dispatch(changes_, e); });
+    window_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { dispatch(changes_, e); });
+    window_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { dispatch(doubleClicks_, e); });
 }
 
 void ControlHost::dispatch(std::map<int, std::function<void()>>& handlers, wxCommandEvent& e)
@@ -70,7 +73,7 @@ void ControlHost::onCommand(int id, std::function<void()> handler) { commands_[i
 void ControlHost::onChange(int id, std::function<void()> handler) { changes_[id] = std::move(handler); }
 void ControlHost::onDoubleClick(int id, std::function<void()> handler) { doubleClicks_[id] = std::move(handler); }
 
-wxWindow* ControlHost::item(int id) const { return window_.FindWindow(id); }
+wxWindow* ControlHost::item(int id) const { return window_ ? window_->FindWindow(id) : nullptr; }
 
 std::string ControlHost::itemText(int id) const
 {
@@ -114,7 +117,7 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
     wxArrayString lines;
     for (const std::string& line : c.items)
         lines.Add(wxString::FromUTF8(line));
-    wxWindow* parent = &window_;
+    wxWindow* parent = window_;
     wxWindow* w = nullptr;
     switch (c.kind) {
     case ControlKind::PushButton:
@@ -155,7 +158,7 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
     if (labelColour && (c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::Label ||
                         c.kind == ControlKind::CheckBox || c.kind == ControlKind::GroupBox)) {
         w->SetForegroundColour(*labelColour);
-        w->SetBackgroundColour(window_.GetBackgroundColour());
+        w->SetBackgroundColour(window_->GetBackgroundColour());
     }
     if (growsToLeastHeight(c.kind))
         growToLeastHeight(*w, place);
@@ -177,7 +180,7 @@ void ControlHost::closeRadioGroup()
 {
     if (!radioGroupOpen_)
         return;
-    auto* holder = new wxRadioButton(&window_, wxID_ANY, wxEmptyString);
+    auto* holder = new wxRadioButton(window_, wxID_ANY, wxEmptyString);
     holder->Hide();
     holder->SetValue(true);
     radioGroupOpen_ = false;

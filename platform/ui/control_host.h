@@ -22,7 +22,7 @@ public:
     ControlHost(const ControlHost&) = delete;
     ControlHost& operator=(const ControlHost&) = delete;
 
-    wxWindow& hostWindow() const { return window_; }
+    wxWindow& hostWindow() const { return *window_; }
     wxWindow* item(int id) const;
 
     // The text of a label, button, edit field or the chosen line of a list (UTF-8).
@@ -40,6 +40,10 @@ public:
     void onDoubleClick(int id, std::function<void()> handler);
 
 protected:
+    // A host whose window is made later, then attached.
+    ControlHost() = default;
+    void attach(wxWindow& window);
+
     // Makes the template's controls at their places in pixels; labels,
     // radio buttons and check boxes take `labelColour` when given.
     void createControls(const DialogTemplate& t, const std::optional<wxColour>& labelColour);
@@ -50,7 +54,7 @@ private:
     void closeRadioGroup();
     void dispatch(std::map<int, std::function<void()>>& handlers, wxCommandEvent& e);
 
-    wxWindow& window_;
+    wxWindow* window_ = nullptr;
     std::map<int, std::function<void()>> commands_, changes_, doubleClicks_;
     bool radioGroupOpen_ = false;
 };

@@ -1,5 +1,7 @@
 #include "frame_bars.h"
 
+#include "command_map.h"
+
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -30,7 +32,7 @@ bool createToolbarStrip(wxFrame& frame, const wxBitmap& strip, wxSize button, co
         }
         const wxRect cut(image++ * button.x, 0, button.x, button.y);
         const wxString prompt = wxString::FromUTF8(b.prompt);
-        bar->AddTool(b.id, prompt, strip.GetSubBitmap(cut), prompt);
+        bar->AddTool(menuItemId(b.id), prompt, strip.GetSubBitmap(cut), prompt);
     }
     return bar->Realize();
 }
