@@ -338,6 +338,18 @@ void viewerPictures()
     aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
 }
 
+// The animal generator's icon: a paw print.
+void animalPictures()
+{
+    save("stelanim", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(60, 30, 10), 1));
+        gc.SetBrush(wxBrush(wxColour(150, 90, 40)));
+        gc.DrawEllipse(8, 15, 16, 13);
+        for (const auto& [x, y] : {std::pair{4.0, 8.0}, {10.0, 3.0}, {18.0, 3.0}, {24.0, 8.0}})
+            gc.DrawEllipse(x, y, 6, 8);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -360,6 +372,7 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    animalPictures();
     wxEntryCleanup();
     return 0;
 }
