@@ -192,4 +192,11 @@ void ShowResults(CDocShipDesign& d, DesignForm& f)
     r[kErrorField] = d.errors();
 }
 
+void ShowFirstDisplay(CDocShipDesign& d, DesignForm& f)
+{
+    LoadDesign(d, f);
+    d.ClearErrors();
+    ShowResults(d, f);
+}
+
 }  // namespace shipdesign

@@ -43,4 +43,8 @@ void StoreDesign(const DesignForm& form, CDocShipDesign& design);
 // into the error field.
 void ShowResults(CDocShipDesign& design, DesignForm& form);
 
+// A view's first display: the members from the record and the results over a
+// fresh error list, so that a second view of a design shows the same list.
+void ShowFirstDisplay(CDocShipDesign& design, DesignForm& form);
+
 }  // namespace shipdesign

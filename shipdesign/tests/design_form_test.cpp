@@ -13,11 +13,7 @@ using namespace shipdesign;
 struct Form {
     CDocShipDesign design;
     DesignForm form;
-    Form()
-    {
-        LoadDesign(design, form);
-        ShowResults(design, form);
-    }
+    Form() { ShowFirstDisplay(design, form); }
     void store()
     {
         StoreDesign(form, design);
@@ -158,6 +154,17 @@ TEST(DesignForm, RefusalsComeFirstAndKeepTheirFields)
     f.store();
     EXPECT_EQ(f.errors(), "Hull too small");
     EXPECT_EQ(f.design.troops(), 3);
+}
+
+TEST(DesignForm, ASecondViewShowsTheSameList)
+{
+    Form f;
+    f.form.lists[1011] = 2;
+    f.store();
+    DesignForm second;
+    ShowFirstDisplay(f.design, second);
+    EXPECT_EQ(second.results, f.form.results);
+    EXPECT_EQ(second.results.at(kErrorField), "Jump to high for tech, Hull too small");
 }
 
 TEST(DesignForm, ExchangeOrderNamesEveryControlOnce)
