@@ -24,9 +24,10 @@ ControlTemplate result(int id, std::string text, int x, int y, int cx)
     return {ControlKind::Label, id, x, y + 2, cx, 8, std::move(text)};
 }
 ControlTemplate edit(int id, int x, int y, int cx) { return {ControlKind::Edit, id, x, y, cx, 12, ""}; }
+// A drop-down list a little taller than an edit, so that its text shows whole.
 ControlTemplate list(int id, int x, int y, int cx, std::vector<std::string> items)
 {
-    return {ControlKind::DropDownList, id, x, y, cx, 12, "", 0, std::move(items)};
+    return {ControlKind::DropDownList, id, x, y - 1, cx, 14, "", 0, std::move(items)};
 }
 
 std::vector<std::string> digits(int from, int to, const char* letters = "")
@@ -49,35 +50,35 @@ platform::ui::DialogTemplate make()
 
     add(group("Engineering", 1, 1, 161, 118));
     add(label("Tech Level:", 6, 12, 40));
-    add(list(1010, 48, 12, 38, {" 9", "10", "11", "12"}));
+    add(list(1010, 46, 12, 48, {" 9", "10", "11", "12"}));
     add(label("Jump:", 6, 26, 40));
-    add(list(1011, 48, 26, 38, {"0", "1", "2"}));
+    add(list(1011, 46, 26, 48, {"0", "1", "2"}));
     add(result(1014, "Jump Fuel", 98, 26, 62));
     add(label("# of jumps:", 6, 40, 40));
-    add(edit(1002, 48, 40, 24));
+    add(edit(1002, 46, 40, 24));
     add(result(1015, "Drive Fuel", 98, 40, 62));
     add(label("Maneuver:", 6, 54, 40));
-    add(list(1012, 48, 54, 38, {"0G", "1G", "2G", "3G", "4G", "5G", "6G"}));
+    add(list(1012, 46, 54, 48, {"0G", "1G", "2G", "3G", "4G", "5G", "6G"}));
     add(result(1016, "Total Fuel", 98, 54, 62));
     add(label("Man Durat:", 6, 68, 40));
-    add(edit(1004, 48, 68, 24));
-    add(label("hours", 74, 68, 22));
+    add(edit(1004, 46, 68, 24));
+    add(label("hours", 72, 68, 24));
     add(label("Pure Plant:", 6, 82, 40));
-    add(list(1013, 48, 82, 38, {"type 1", "type 2", "type 3"}));
+    add(list(1013, 46, 82, 48, {"type 1", "type 2", "type 3"}));
     add(result(1017, "Pure xx/hr", 98, 82, 62));
     add(label("Clps Tanks:", 6, 96, 40));
-    add(edit(1006, 48, 96, 24));
-    add(label("tons", 74, 96, 20));
+    add(edit(1006, 46, 96, 24));
+    add(label("tons", 72, 96, 24));
     add(result(1018, "Pure all in xx hrs", 98, 96, 62));
 
     add(group("Commo:", 0, 119, 138, 63));
-    add(label("Avioncs:", 5, 130, 32));
-    add(list(1019, 38, 130, 52, {"Civilian", "Military"}));
-    add(label("Sensors:", 5, 146, 32));
-    add(list(1020, 38, 146, 52, {"Basic", "Improved", "Small Military", "Med Military"}));
-    add(result(1022, "Static", 92, 146, 44));
-    add(label("Commo:", 5, 162, 32));
-    add(list(1021, 38, 162, 52, {"Basic", "Improved", "Advanced"}));
+    add(label("Avioncs:", 5, 129, 30));
+    add(list(1019, 35, 129, 60, {"Civilian", "Military"}));
+    add(label("Sensors:", 5, 143, 30));
+    add(list(1020, 35, 143, 74, {"Basic", "Improved", "Small Military", "Med Military"}));
+    add(result(1022, "Static", 37, 155, 98));
+    add(label("Commo:", 5, 167, 30));
+    add(list(1021, 35, 167, 60, {"Basic", "Improved", "Advanced"}));
 
     add(group("Weapons", 167, 1, 133, 118));
     const auto weapon = [&](const char* name, int y, int count, int type, std::vector<std::string> types, int shown,
@@ -85,9 +86,9 @@ platform::ui::DialogTemplate make()
         add(label(name, 172, y, 32));
         add(edit(count, 204, y, 22));
         if (type != kNoId) {
-            add(list(type, 228, y, 24, std::move(types)));
+            add(list(type, 228, y, 32, std::move(types)));
         }
-        add(result(shown, initial, 254, y, 44));
+        add(result(shown, initial, 262, y, 36));
     };
     weapon("CivLaser:", 12, 1023, 1024, {"1", "2"}, 1033, "0 0 0 0");
     weapon("Missile:", 26, 1025, 1026, {"1", "2"}, 1034, "0 ready");
@@ -102,7 +103,7 @@ platform::ui::DialogTemplate make()
     add(edit(1040, 194, 130, 22));
     add(result(1041, "x volleys", 228, 130, 46));
     add(label("Meson Scr:", 149, 146, 44));
-    add(list(1042, 194, 146, 30, digits(0, 9, "ABC")));
+    add(list(1042, 194, 146, 32, digits(0, 9, "ABC")));
     add(result(1043, "PV", 228, 146, 46));
     add(label("Dampers:", 149, 162, 44, 1046));
     add(edit(1044, 194, 162, 22));
@@ -113,9 +114,9 @@ platform::ui::DialogTemplate make()
     const char* columns[] = {"Siz", "Num", "Crew"};
     for (int k = 0; k < 3; ++k) {
         add(label(columns[k], 22 + 24 * k, 191, 22));
-        add(label(columns[k], 124 + 24 * k, 191, 22));
+        add(label(columns[k], 124 + 22 * k, 191, 20));
     }
-    add(label("Room", 196, 191, 30));
+    add(label("Room", 190, 191, 30));
     const int grapples[3][3] = {{1048, 1049, 1050}, {1057, 1058, 1059}, {1060, 1061, 1062}};
     const int hangars[3][4] = {{1063, 1064, 1065, 1051}, {1066, 1067, 1068, 1072}, {1069, 1070, 1071, 1073}};
     for (int row = 0; row < 3; ++row) {
@@ -125,9 +126,9 @@ platform::ui::DialogTemplate make()
         add(label(number, 108, y, 14));
         for (int k = 0; k < 3; ++k) {
             add(edit(grapples[row][k], 22 + 24 * k, y, 22));
-            add(edit(hangars[row][k], 124 + 24 * k, y, 22));
+            add(edit(hangars[row][k], 124 + 22 * k, y, 20));
         }
-        add(list(hangars[row][3], 196, y, 52, {"Minimum", "Spacious"}));
+        add(list(hangars[row][3], 190, y, 58, {"Minimum", "Spacious"}));
     }
 
     add(group("Personel", 2, 258, 191, 92));
@@ -138,16 +139,17 @@ platform::ui::DialogTemplate make()
                   {"Emrg Berth:", 1076}, {"Troops:", 1077},    {"Scientists:", 1078}},
       crew[] = {{"Engineers:", 1053}, {"Electronics:", 1054}, {"Astrogator:", 1055},
                 {"Pilot:", 1056},     {"Gunners:", 1079},     {"Screens:", 1080}},
-      more[] = {{"Small Craft:", 1081}, {"Command:", 1082}, {"Stewards:", 1083}, {"Medics:", 1084}, {"Total Crew:", 1085}};
+      more[] = {
+          {"Small Craft:", 1081}, {"Command:", 1082}, {"Stewards:", 1083}, {"Medics:", 1084}, {"Total Crew:", 1085}};
     for (int row = 0; row < 6; ++row) {
         const int y = 268 + 13 * row;
-        add(label(people[row].name, 7, y, 40));
-        add(edit(people[row].id, 47, y, 22));
-        add(label(crew[row].name, 73, y, 42));
-        add(result(crew[row].id, "0", 115, y, 16));
+        add(label(people[row].name, 7, y, 39));
+        add(edit(people[row].id, 46, y, 30));
+        add(label(crew[row].name, 78, y, 40));
+        add(result(crew[row].id, "0", 118, y, 13));
         if (row < 5) {
-            add(label(more[row].name, 133, y, 42));
-            add(result(more[row].id, "0", 175, y, 16));
+            add(label(more[row].name, 133, y, 40));
+            add(result(more[row].id, "0", 173, y, 18));
         }
     }
 
@@ -157,10 +159,10 @@ platform::ui::DialogTemplate make()
     for (int k = 0; k < 3; ++k) {
         const int y = 274 + 14 * k;
         add(label("#" + std::to_string(k + 1), 203, y, 10));
-        add(list(1086 + k, 214, y, 30, plants));
+        add(list(1086 + k, 213, y, 32, plants));
     }
-    add(label("Hull", 203, 318, 30));
-    add(list(1089, 214, 330, 30, digits(1, 25)));
+    add(label("Hull", 203, 316, 30));
+    add(list(1089, 203, 328, 40, digits(1, 25)));
     const struct {
         const char* name;
         int id;
@@ -169,8 +171,8 @@ platform::ui::DialogTemplate make()
                 {"Armour:", 1093, "100"},  {"MagG:", 1094, "100"}, {"Cargo:", 1095, "100"}};
     for (int row = 0; row < 6; ++row) {
         const int y = 262 + 14 * row;
-        add(label(hull[row].name, 248, y, 24));
-        add(result(hull[row].id, hull[row].initial, 272, y, 27));
+        add(label(hull[row].name, 247, y, 26));
+        add(result(hull[row].id, hull[row].initial, 273, y, 26));
     }
 
     add({ControlKind::Label, 1096, 6, 357, 330, 30, "Errors"});
