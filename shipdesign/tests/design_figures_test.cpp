@@ -266,6 +266,17 @@ TEST(DesignFigures, SmallCraftByFrameAndRoom)
     EXPECT_EQ(d.errors(), "Parameter out of range, Parameter out of range");
 }
 
+TEST(DesignFigures, JumpZeroTakesTheFirstRowOfTheJumpDrives)
+{
+    CShipDesign d;
+    d.setJump(0);
+    const Component drive = JumpDrive(d);
+    EXPECT_EQ(drive.volume, 0);
+    EXPECT_EQ(drive.surface, 0.7);  // the row of 2 tons
+    EXPECT_EQ(drive.crew, 0.1);
+    EXPECT_EQ(JumpFuel(d), 0);
+}
+
 TEST(DesignFigures, FuelPurificationAndTanks)
 {
     CShipDesign d;

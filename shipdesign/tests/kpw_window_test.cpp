@@ -1,5 +1,6 @@
 // The ship designer's frame and form driven as a user would, under the test display.
 #include "command_map.h"
+#include "dialog.h"
 #include "file_dialog.h"
 #include "kpw_doc.h"
 #include "kpw_view.h"
@@ -215,6 +216,25 @@ TEST_F(KpwWindow, TheEditCommandsStayDisabled)
     EXPECT_TRUE(frame->commandEnabled(wxID_ABOUT));
     EXPECT_TRUE(frame->commandEnabled(wxID_SAVE));
     EXPECT_EQ(frame->GetTitle().ToStdString().find("Kpw Windows Application"), 0u);
+}
+
+TEST_F(KpwWindow, AboutShowsTheVersion)
+{
+    std::string caption, version;
+    wxTheApp->CallAfter([&] {
+        auto* about = dynamic_cast<platform::ui::Dialog*>(stelvane_test::findTopLevel("About Kpw"));
+        ASSERT_NE(about, nullptr);
+        caption = about->GetTitle().utf8_string();
+        for (const wxWindow* child : about->GetChildren()) {
+            if (child->GetLabel() == "Kpw Application Version 1.0") {
+                version = child->GetLabel().utf8_string();
+            }
+        }
+        about->EndModal(wxID_OK);
+    });
+    ASSERT_TRUE(frame->runCommand(wxID_ABOUT));
+    EXPECT_EQ(caption, "About Kpw");
+    EXPECT_EQ(version, "Kpw Application Version 1.0");
 }
 
 TEST_F(KpwWindow, TheFormsPicture)

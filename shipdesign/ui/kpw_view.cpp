@@ -58,6 +58,7 @@ void CKpwView::doDataExchange(platform::ui::DataExchange& dx)
 
 void CKpwView::store()
 {
+    // A field that does not read keeps its member; the store goes on with them.
     updateData(true);
     CDocShipDesign& design = kpwDocument().design();
     StoreDesign(form_, design);
