@@ -17,7 +17,7 @@ using platform::ui::kNoId;
 platform::ui::DialogTemplate diceTemplate(const chargen::DiceForm& form)
 {
     return {"You need to roll:",
-            214,
+            220,
             112,
             false,
             {
@@ -25,9 +25,9 @@ platform::ui::DialogTemplate diceTemplate(const chargen::DiceForm& form)
                 {ControlKind::AutoRadioButton, TDiceDialog::kHigh, 10, 78, 70, 12, form.highLabel()},
                 {ControlKind::AutoRadioButton, TDiceDialog::kSuccess, 84, 64, 50, 12, "Success"},
                 {ControlKind::AutoRadioButton, TDiceDialog::kFailure, 84, 78, 50, 12, "Failure"},
-                {ControlKind::DefaultPushButton, TDiceDialog::kOk, 150, 54, 58, 14, "OK"},
-                {ControlKind::PushButton, TDiceDialog::kReRoll, 150, 72, 58, 14, "Re-Roll"},
-                {ControlKind::PushButton, TDiceDialog::kBrowniePoint, 150, 90, 58, 14, "Use Brownie Point"},
+                {ControlKind::DefaultPushButton, TDiceDialog::kOk, 150, 54, 66, 14, "OK"},
+                {ControlKind::PushButton, TDiceDialog::kReRoll, 150, 72, 66, 14, "Re-Roll"},
+                {ControlKind::PushButton, TDiceDialog::kBrowniePoint, 150, 90, 66, 14, "Use Brownie Point"},
             }};
 }
 

@@ -20,7 +20,13 @@ THistoryWindow::THistoryWindow(wxWindow* parent, const chargen::Session& session
     updateRange();
 }
 
-void THistoryWindow::updateRange() { SetVirtualSize(40 * 8, static_cast<int>(s_.history.size()) * lineHeight_); }
+// Like the scroller's range of line count - 1: the last line may be scrolled
+// up to the top.
+void THistoryWindow::updateRange()
+{
+    const int lines = std::max(static_cast<int>(s_.history.size()) - 1, 0);
+    SetVirtualSize(40 * 8, lines * lineHeight_ + GetClientSize().y);
+}
 
 void THistoryWindow::lineAdded()
 {
