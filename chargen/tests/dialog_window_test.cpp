@@ -15,9 +15,9 @@
 
 namespace {
 
-class DialogWindowTest : public ::testing::Test {
+class ChargenDialogTest : public ::testing::Test {
 protected:
-    DialogWindowTest()
+    ChargenDialogTest()
     {
         platform::ui::setProgramName("zeb_main");
         s.character.characteristics = {7, 8, 9, 10, 11, 9, 6};
@@ -41,7 +41,7 @@ void select(wxWindow* list, int row)
     list->ProcessWindowEvent(e);
 }
 
-TEST_F(DialogWindowTest, CharacteristicsDialogRollsWhatIsNotFixed)
+TEST_F(ChargenDialogTest, CharacteristicsDialogRollsWhatIsNotFixed)
 {
     chargen::CharacteristicsForm form(s, s.character.characteristics);
     TCharacteristicsDialog dialog(nullptr, form);
@@ -63,7 +63,7 @@ TEST_F(DialogWindowTest, CharacteristicsDialogRollsWhatIsNotFixed)
     EXPECT_EQ(form.values(), (std::array<int, 7>{2, 8, 1, 10, 11, 12, 6}));
 }
 
-TEST_F(DialogWindowTest, OptionsDialogEnablesTheChoicesWithRandomDice)
+TEST_F(ChargenDialogTest, OptionsDialogEnablesTheChoicesWithRandomDice)
 {
     chargen::OptionsForm form(s.options);
     TOptionsDialog dialog(nullptr, form);
@@ -83,7 +83,7 @@ TEST_F(DialogWindowTest, OptionsDialogEnablesTheChoicesWithRandomDice)
     EXPECT_TRUE(form.options.autoReenlist);
 }
 
-TEST_F(DialogWindowTest, AssignmentDialogSelectsTheRollAndAnyRow)
+TEST_F(ChargenDialogTest, AssignmentDialogSelectsTheRollAndAnyRow)
 {
     dice.faces = {4, 5, 3, 4};
     chargen::AssignmentForm form(s, "Assignment for Year", std::vector<std::string>(11, "Route"), 2, 2);
@@ -98,7 +98,7 @@ TEST_F(DialogWindowTest, AssignmentDialogSelectsTheRollAndAnyRow)
     EXPECT_EQ(form.answer(), 7);
 }
 
-TEST_F(DialogWindowTest, SkillDialogUnderRandomDiceHasNoReRoll)
+TEST_F(ChargenDialogTest, SkillDialogUnderRandomDiceHasNoReRoll)
 {
     s.options.diceRolls = chargen::Options::RandomNormal;
     dice.faces = {2};
@@ -118,7 +118,7 @@ TEST_F(DialogWindowTest, SkillDialogUnderRandomDiceHasNoReRoll)
     EXPECT_EQ(form.answerRow(), 5);
 }
 
-TEST_F(DialogWindowTest, PurityDialogReportsItsFactors)
+TEST_F(ChargenDialogTest, PurityDialogReportsItsFactors)
 {
     TPurityDialog dialog(nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Duraki Racial Purity Factors");

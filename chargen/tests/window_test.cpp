@@ -60,14 +60,14 @@ void whenShown(std::function<void(T&)> inside)
     });
 }
 
-class WindowTest : public ::testing::Test {
+class ChargenWindowTest : public ::testing::Test {
 protected:
-    WindowTest() : window(new TGenMainWindow(resetDice()))
+    ChargenWindowTest() : window(new TGenMainWindow(resetDice()))
     {
         window->Show();
         wxYield();
     }
-    ~WindowTest() override
+    ~ChargenWindowTest() override
     {
         window->Destroy();
         wxTheApp->ProcessIdle();
@@ -81,7 +81,7 @@ protected:
     TGenMainWindow* window;
 };
 
-TEST_F(WindowTest, StartsWithAFreshCharacterBesideItsHistory)
+TEST_F(ChargenWindowTest, StartsWithAFreshCharacterBesideItsHistory)
 {
     EXPECT_EQ(window->GetTitle(), "Archstelvane Character Generator");
     EXPECT_EQ(window->GetClientSize().x, 640);
@@ -92,7 +92,7 @@ TEST_F(WindowTest, StartsWithAFreshCharacterBesideItsHistory)
     EXPECT_TRUE(window->session().history.lines().empty());
 }
 
-TEST_F(WindowTest, MenusOfferWhatHasAHandler)
+TEST_F(ChargenWindowTest, MenusOfferWhatHasAHandler)
 {
     wxMenuBar* bar = window->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 4u);
@@ -110,7 +110,7 @@ TEST_F(WindowTest, MenusOfferWhatHasAHandler)
         EXPECT_FALSE(bar->IsEnabled(id)) << id;
 }
 
-TEST_F(WindowTest, MenuCommandsReachTheCharacterByNumber)
+TEST_F(ChargenWindowTest, MenuCommandsReachTheCharacterByNumber)
 {
     wxCommandEvent female(wxEVT_MENU, cmd::Female);
     window->ProcessWindowEvent(female);
@@ -131,7 +131,7 @@ TEST_F(WindowTest, MenuCommandsReachTheCharacterByNumber)
     EXPECT_EQ(window->session().character.eyes, "Amber");
 }
 
-TEST_F(WindowTest, SaveRightAfterStartWritesCharTxtInTheCurrentFolder)
+TEST_F(ChargenWindowTest, SaveRightAfterStartWritesCharTxtInTheCurrentFolder)
 {
     const auto dir = stelvane_test::home() / "cwd";
     std::filesystem::create_directories(dir);
@@ -146,7 +146,7 @@ TEST_F(WindowTest, SaveRightAfterStartWritesCharTxtInTheCurrentFolder)
     EXPECT_NE(text.str().find("\r\n\r\nHistory:\r\n"), std::string::npos);
 }
 
-TEST_F(WindowTest, PanelShowsTheRecordInItsRegions)
+TEST_F(ChargenWindowTest, PanelShowsTheRecordInItsRegions)
 {
     window->session().character.skill(130) = 2;
     window->session().side.decorations[1] = 2;
@@ -170,7 +170,7 @@ TEST_F(WindowTest, PanelShowsTheRecordInItsRegions)
     EXPECT_EQ(stelvane_test::distinctColours(image, wxRect(74, 146, 140, 14)), 1) << "only one decoration is held";
 }
 
-TEST_F(WindowTest, HistoryKeepsTheNewestLineInView)
+TEST_F(ChargenWindowTest, HistoryKeepsTheNewestLineInView)
 {
     for (int i = 0; i < 100; ++i)
         chargen::AddHistoryLine(window->session(), "line " + std::to_string(i));
@@ -181,10 +181,10 @@ TEST_F(WindowTest, HistoryKeepsTheNewestLineInView)
     EXPECT_EQ(history->GetViewStart().y, 0);
 }
 
-class ChoiceTest : public ::testing::Test {
+class ChargenChoiceTest : public ::testing::Test {
 protected:
-    ChoiceTest() : window(new TGenMainWindow(resetDice())) { window->Show(); }
-    ~ChoiceTest() override
+    ChargenChoiceTest() : window(new TGenMainWindow(resetDice())) { window->Show(); }
+    ~ChargenChoiceTest() override
     {
         window->Destroy();
         wxTheApp->ProcessIdle();
@@ -192,7 +192,7 @@ protected:
     TGenMainWindow* window;
 };
 
-TEST_F(ChoiceTest, TheStripPlacesItsButtonsAndClosesOnlyThroughThem)
+TEST_F(ChargenChoiceTest, TheStripPlacesItsButtonsAndClosesOnlyThroughThem)
 {
     std::vector<chargen::ChoiceItem> items = {
         {"Yes", true}, {"No", true}, {"Off", false}, {"One", true}, {"Two", true}};
@@ -213,7 +213,7 @@ TEST_F(ChoiceTest, TheStripPlacesItsButtonsAndClosesOnlyThroughThem)
     EXPECT_EQ(dialog.ask(), 4);
 }
 
-TEST_F(ChoiceTest, LongQuestionsTurnPagesWithMore)
+TEST_F(ChargenChoiceTest, LongQuestionsTurnPagesWithMore)
 {
     std::vector<chargen::ChoiceItem> items;
     for (int i = 1; i <= 30; ++i)
@@ -231,7 +231,7 @@ TEST_F(ChoiceTest, LongQuestionsTurnPagesWithMore)
     EXPECT_EQ(dialog.ask(), 27);
 }
 
-TEST_F(ChoiceTest, DiceDialogSetsTheResultAndClosingItFails)
+TEST_F(ChargenChoiceTest, DiceDialogSetsTheResultAndClosingItFails)
 {
     chargen::Session& s = window->session();
     auto* dice = static_cast<chargen_test::ScriptedDice*>(&s.dice());
@@ -253,7 +253,7 @@ TEST_F(ChoiceTest, DiceDialogSetsTheResultAndClosingItFails)
     EXPECT_EQ(chargen::Roll(s, "Skill", 1, 4), -1) << "closed without OK";
 }
 
-TEST_F(ChoiceTest, DiceDialogDrawsTheDiceAndTheResult)
+TEST_F(ChargenChoiceTest, DiceDialogDrawsTheDiceAndTheResult)
 {
     chargen_test::ScriptedDice dice{5, 6};
     chargen_test::ScriptedAnswers answers;
