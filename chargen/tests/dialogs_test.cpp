@@ -79,8 +79,8 @@ TEST_F(DialogsTest, TextEntryKeepsItsLengthAndCancelChangesNothing)
 TEST(CharacteristicsDialog, TypedValuesAreClampedWholeNumbers)
 {
     const std::pair<const char*, int> cases[] = {
-        {"0", 1},   {"20", 15}, {"300", 15}, {"7", 7},  {" 12 ", 12},
-        {"abc", 9}, {"", 9},    {"-3", 9},   {"4x", 9}, {"99999999999999999999", 15},
+        {"0", 1},     {"20", 15}, {"300", 15}, {"256", 15}, {"257", 15}, {"7", 7},
+        {" 12 ", 12}, {"abc", 9}, {"", 9},     {"-3", 9},   {"4x", 9},   {"99999999999999999999", 15},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(CharacteristicsForm::typedValue(text, 9), value) << '"' << text << '"';
