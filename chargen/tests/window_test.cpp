@@ -198,6 +198,7 @@ TEST_F(ChargenChoiceTest, TheStripPlacesItsButtonsAndClosesOnlyThroughThem)
         {"Yes", true}, {"No", true}, {"Off", false}, {"One", true}, {"Two", true}};
     whenShown<TChoiceDialog>([this](TChoiceDialog& d) {
         EXPECT_EQ(d.GetScreenPosition(), window->GetScreenPosition() + wxPoint(0, 380));
+        EXPECT_EQ(d.GetSize(), wxSize(640, 100));
         EXPECT_EQ(d.button(1)->GetRect(), wxRect(0, 16, 53, 30));
         EXPECT_EQ(d.button(5)->GetRect(), wxRect(4 * 53, 16, 53, 30));
         EXPECT_FALSE(d.button(3)->IsEnabled());

@@ -14,7 +14,6 @@ TChoiceDialog::TChoiceDialog(wxWindow* mainWindow, std::string title, std::vecto
       defaultItem_(defaultItem)
 {
     SetBackgroundColour(PanelColour(1));
-    SetClientSize(640, 100);
     if (mainWindow)
         Move(mainWindow->GetScreenPosition() + wxPoint(0, 380));
     Bind(wxEVT_BUTTON, &TChoiceDialog::onButton, this);

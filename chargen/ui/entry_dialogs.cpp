@@ -68,7 +68,7 @@ platform::ui::DialogTemplate optionsTemplate()
 {
     return {"Generation Options",
             200,
-            150,
+            156,
             false,
             {
                 {ControlKind::AutoRadioButton, 291, 12, 16, 80, 12, "Interactive", kGroup},
@@ -81,7 +81,7 @@ platform::ui::DialogTemplate optionsTemplate()
                 {ControlKind::AutoRadioButton, 300, 112, 90, 80, 12, "Random"},
                 {ControlKind::AutoRadioButton, 294, 12, 76, 80, 12, "Relaxed", kGroup},
                 {ControlKind::AutoRadioButton, 295, 12, 90, 80, 12, "Strict"},
-                {ControlKind::DefaultPushButton, wxID_OK, 75, 130, 50, 14, "OK"},
+                {ControlKind::DefaultPushButton, wxID_OK, 75, 136, 50, 14, "OK"},
             }};
 }
 

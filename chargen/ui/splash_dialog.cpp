@@ -12,8 +12,7 @@ TSplashDialog::TSplashDialog()
       start_(platform::ui::programResources(platform::ui::programName()).bitmap("START"))
 {
     SetBackgroundColour(*wxBLACK);
-    SetClientSize(290, 190);
-    auto* notice = new wxStaticText(this, wxID_ANY, "Archstelvane Character Generator", {45, 126}, {200, 16},
+    auto* notice = new wxStaticText(this, wxID_ANY, "Archstelvane Character Generator", {20, 124}, {250, 18},
                                     wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     notice->SetForegroundColour(*wxWHITE);
     auto* start = new wxButton(this, wxID_OK, "Start", {110, 150}, {70, 28});
