@@ -14,9 +14,8 @@ public:
     // Draws every region into `dc`.
     void Paint(wxDC& dc);
 
-    static wxRect regionRect(chargen::Region region, int skillBottom);
-
 private:
+    static wxRect regionRect(chargen::Region region, int skillBottom);
     void onPaint(wxPaintEvent&);
     void drawService(wxDC& dc);
     void drawCharacteristics(wxDC& dc);

@@ -13,8 +13,6 @@ public:
     TDiceDialog(wxWindow* parent, chargen::DiceForm& form);
 
     const chargen::DiceForm& form() const { return form_; }
-    // The picture of the text, the dice and the result.
-    wxWindow* picture() const { return picture_; }
     // Draws the text, the dice and the result picture.
     void paintPicture(wxDC& dc);
 
