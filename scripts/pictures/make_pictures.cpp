@@ -417,6 +417,50 @@ void shipDesignerPictures()
     });
 }
 
+// The character generator: its icon, the splash artwork, the result pictures of
+// the dice dialog and the die faces of its lists.
+void charGenPictures()
+{
+    const wxColour ivory(252, 250, 240), ink(20, 20, 20), edge(60, 60, 60);
+    save("zeb_main", "128", 32, 32, true, [&](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(20, 40, 120), 2));
+        gc.SetBrush(wxBrush(wxColour(70, 110, 210)));
+        gc.DrawEllipse(9, 3, 14, 14);
+        gc.DrawRoundedRectangle(5, 18, 22, 12, 5);
+    });
+    save("zeb_main", "START", 200, 100, false, [&](wxGraphicsContext& gc) {
+        gc.SetBrush(*wxBLACK_BRUSH);
+        gc.DrawRectangle(0, 0, 200, 100);
+        gc.SetPen(wxPen(wxColour(200, 160, 40), 2));
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(20, 10, 160, 80);
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * M_PI / 12;
+            gc.StrokeLine(100 + 52 * std::cos(a), 50 + 26 * std::sin(a), 100 + 78 * std::cos(a), 50 + 39 * std::sin(a));
+        }
+        gc.SetFont(wxFont(wxFontInfo(wxSize(0, 22)).FaceName("DejaVu Sans").Bold()), wxColour(240, 220, 120));
+        double w = 0, h = 0;
+        gc.GetTextExtent("ZEB", &w, &h);
+        gc.DrawText("ZEB", 100 - w / 2, 50 - h / 2);
+    });
+    auto result = [&](const std::string& name, const wxColour& fill, const std::string& word) {
+        save("zeb_main", name, 64, 40, false, [&](wxGraphicsContext& gc) {
+            gc.SetPen(wxPen(ink, 1));
+            gc.SetBrush(wxBrush(fill));
+            gc.DrawRoundedRectangle(0.5, 0.5, 63, 39, 6);
+            gc.SetFont(wxFont(wxFontInfo(wxSize(0, 13)).FaceName("DejaVu Sans").Bold()), *wxWHITE);
+            double w = 0, h = 0;
+            gc.GetTextExtent(word, &w, &h);
+            gc.DrawText(word, 32 - w / 2, 20 - h / 2);
+        });
+    };
+    result("400", wxColour(30, 140, 50), "PASS");
+    result("401", wxColour(190, 30, 30), "FAIL");
+    for (int face = 1; face <= 6; ++face)
+        save("zeb_main", std::to_string(900 + face), 16, 16, true,
+             [&](wxGraphicsContext& gc) { drawDie(gc, 1.5, 1.5, 13, ivory, edge, face, ink); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -441,6 +485,7 @@ int main(int argc, char** argv)
     viewerPictures();
     animalPictures();
     shipDesignerPictures();
+    charGenPictures();
     wxEntryCleanup();
     return 0;
 }
