@@ -1,14 +1,14 @@
 #include "worldmap/map_net.h"
 
 #include <algorithm>
-#include <array>
+#include <bitset>
 #include <vector>
 
 namespace {
 
 constexpr int16_t tri(int n) { return static_cast<int16_t>(n * (n + 1) / 2); }
 
-int16_t rowOf(int index)
+constexpr int16_t rowOf(int index)
 {
     int r = 0;
     while (tri(r + 1) <= index)
@@ -16,15 +16,15 @@ int16_t rowOf(int index)
     return static_cast<int16_t>(r);
 }
 
-int groupOf(int face) { return face / 5; }
+constexpr int groupOf(int face) { return face / 5; }
 int16_t prevFace(int face) { return static_cast<int16_t>((face + 4) % 5 + 5 * groupOf(face)); }
 int16_t nextFace(int face) { return static_cast<int16_t>((face + 1) % 5 + 5 * groupOf(face)); }
 
 MAPCOORD cell(int face, int index) { return {static_cast<int16_t>(face), static_cast<int16_t>(index)}; }
 
-int16_t code(int k, int p) { return static_cast<int16_t>(k * 256 + p); }
+constexpr int16_t code(int k, int p) { return static_cast<int16_t>(k * 256 + p); }
 
-int16_t codeOf(int f, int i)
+constexpr int16_t codeOf(int f, int i)
 {
     const int r = rowOf(i), c = i - tri(r), n = (f + 1) % 5, bottom = i - 10;
     const bool left = c == 0 && r >= 1 && r <= 3, right = c == r && r >= 1 && r <= 3, inner = !left && !right;
@@ -36,29 +36,49 @@ int16_t codeOf(int f, int i)
     if (i == 14)
         return g <= 1 ? code(n + 7, 0) : code(n + 27, 0);
     if (left)
-        return g == 0 ? code(f + 2, r) : g == 1 ? code(2 * f + 7, 4 - r) : g == 2 ? code(2 * f - 2, r) : code(f + 22, r);
+        return g == 0   ? code(f + 2, r)
+               : g == 1 ? code(2 * f + 7, 4 - r)
+               : g == 2 ? code(2 * f - 2, r)
+                        : code(f + 22, r);
     if (right)
         return g == 0   ? code(n + 2, r)
                : g == 1 ? code(2 * (f % 5) + 18, 4 - r)
                : g == 2 ? code(2 * n + 17, r)
                         : code(n + 37, r);
     if (r == 4 && inner)
-        return g == 0 ? code(f + 12, bottom) : g == 1 ? code(f + 7, bottom) : g == 2 ? code(f + 22, bottom) : code(f + 17, bottom);
+        return g == 0   ? code(f + 12, bottom)
+               : g == 1 ? code(f + 7, bottom)
+               : g == 2 ? code(f + 22, bottom)
+                        : code(f + 17, bottom);
     return code(f + 43, i);
 }
 
-// The codes of all 300 cells, made once.
-const std::array<std::array<int16_t, 15>, 20>& codes()
+// The code of each of the 300 cells, and the number (0-161) of its point.
+struct NetTables {
+    int16_t code[20][15] = {};
+    uint8_t point[20][15] = {};
+};
+
+constexpr NetTables makeTables()
 {
-    static const auto table = [] {
-        std::array<std::array<int16_t, 15>, 20> t{};
-        for (int f = 0; f < 20; ++f)
-            for (int i = 0; i < 15; ++i)
-                t[std::size_t(f)][std::size_t(i)] = codeOf(f, i);
-        return t;
-    }();
-    return table;
+    NetTables t;
+    int16_t seen[162] = {};
+    int points = 0;
+    for (int f = 0; f < 20; ++f)
+        for (int i = 0; i < 15; ++i) {
+            const int16_t c = codeOf(f, i);
+            t.code[f][i] = c;
+            int p = 0;
+            while (p < points && seen[p] != c)
+                ++p;
+            if (p == points)
+                seen[points++] = c;
+            t.point[f][i] = static_cast<uint8_t>(p);
+        }
+    return t;
 }
+
+constexpr NetTables kNet = makeTables();
 
 int16_t put(MAPCOORD* out, std::initializer_list<MAPCOORD> cells)
 {
@@ -100,7 +120,7 @@ int16_t MAPCOORD::BOTTOMEDGEINDEX(int16_t i) const
     return at >= first && at <= 14 ? static_cast<int16_t>(at - first) : int16_t(-1);
 }
 
-int16_t MAPCOORD::TYPE() const { return codes()[std::size_t(face)][std::size_t(index)]; }
+int16_t MAPCOORD::TYPE() const { return kNet.code[face][index]; }
 
 int16_t MAPCOORD::IDENTS(MAPCOORD* out) const
 {
@@ -112,7 +132,7 @@ int16_t MAPCOORD::IDENTS(MAPCOORD* out) const
     int16_t n = 0;
     for (int f = 0; f < 20; ++f)
         for (int i = 0; i < 15; ++i)
-            if (codes()[std::size_t(f)][std::size_t(i)] == mine)
+            if (kNet.code[f][i] == mine)
                 out[n++] = cell(f, i);
     return n;
 }
@@ -123,8 +143,8 @@ int16_t MAPCOORD::NEXTTO(MAPCOORD* out) const
     const int r = rowOf(i), c = i - tri(r);
     if (i == 0) {
         if (g == 0 || g == 3)
-            return put(out, {cell(5 * g, 1), cell(5 * g + 1, 1), cell(5 * g + 2, 1), cell(5 * g + 3, 1),
-                             cell(5 * g + 4, 1)});
+            return put(
+                out, {cell(5 * g, 1), cell(5 * g + 1, 1), cell(5 * g + 2, 1), cell(5 * g + 3, 1), cell(5 * g + 4, 1)});
         return (g == 1 ? cell(f + 5, 10) : cell(f - 10, 14)).NEXTTO(out);
     }
     if (c == r) {
@@ -154,8 +174,8 @@ int16_t MAPCOORD::NEXTTO(MAPCOORD* out) const
     if (i == 10)
         return put(out, {cell(f, 6), cell(f, 11), cell(prevFace(f), 13), g == 0 ? cell(f + 5, 6) : cell(f - 5, 1),
                          cell((f + 4) % 5 + 5 * (g + 1), 9)});
-    return put(out,
-               {cell(f, i - 5), cell(f, i - 4), cell(f, i - 1), cell(f, i + 1), cell(f + 5, i - 5), cell(f + 5, i - 4)});
+    return put(
+        out, {cell(f, i - 5), cell(f, i - 4), cell(f, i - 1), cell(f, i + 1), cell(f + 5, i - 5), cell(f + 5, i - 4)});
 }
 
 void MAPCOORD::PAGESIZE(int16_t& width, int16_t& height, int16_t scale)
@@ -186,14 +206,18 @@ void TGLOBE::SET(int32_t value)
 
 int16_t TGLOBE::FINDMORE(TRAND&, int16_t n, MAPCOORD* list, int16_t count, int32_t value)
 {
+    std::bitset<162> listed;
+    for (int16_t k = 0; k < count; ++k)
+        listed.set(kNet.point[list[k].face][list[k].index]);
     MAPCOORD around[6];
     for (int16_t k = 0; k < count && count < n; ++k) {
         const int16_t m = list[k].NEXTTO(around);
         for (int16_t j = 0; j < m && count < n; ++j) {
-            if (VALUE(around[j]) != value)
-                continue;
-            if (std::none_of(list, list + count, [&](const MAPCOORD& listed) { return listed == around[j]; }))
+            const uint8_t point = kNet.point[around[j].face][around[j].index];
+            if (VALUE(around[j]) == value && !listed.test(point)) {
+                listed.set(point);
                 list[count++] = around[j];
+            }
         }
     }
     return count;
