@@ -2,6 +2,7 @@
 // title artwork) into data/<program>/ as PNG files. Run by scripts/make_pictures.sh.
 #include "dialog_units.h"
 #include "suite_buttons.h"
+#include "terrain_pictures.h"
 
 #include <wx/app.h>
 #include <wx/brush.h>
@@ -360,6 +361,7 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    worldMapPictures(outRoot);
     wxEntryCleanup();
     return 0;
 }
