@@ -36,6 +36,7 @@ public:
 
     const Rect& area() const { return area_; }
     const Picture& picture() const { return picture_; }
+    Picture& picture() { return picture_; }
 
     // Combines `p` with what lies under it by OR, its top left corner at map pixel `at`.
     void orPicture(const Picture& p, Point at);
