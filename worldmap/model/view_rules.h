@@ -2,6 +2,7 @@
 
 #include "world_map.h"
 
+#include <optional>
 #include <string>
 
 namespace worldmap {
@@ -21,6 +22,11 @@ constexpr int pictureLevel(int z) { return z == 8 ? 1 : z == 2 ? 2 : z == 4 ? 3 
 
 // The cell, or at the big-hex zooms the big-hex centre, under a pixel of the map.
 Point pointedAt(const WorldMap& map, Point pixel, int z);
+// Paints with `terrain` (none when negative) what lies under the map pixel:
+// the big hex at the big-hex zooms, else the cell. The box to repaint, in map
+// pixels, when anything changed.
+std::optional<Rect> paintAt(WorldMap& map, Point pixel, int z, int terrain);
+
 // The status bar's "x,y" of what lies under the pixel (also outside the grid).
 std::string readout(const WorldMap& map, Point pixel, int z);
 

@@ -38,6 +38,32 @@ TEST(ViewRules, ReadoutShowsTheCellOrTheBigHex)
     EXPECT_EQ(worldmap::readout(map, {16 * 400, 16 * 170}, 16), "400,170");
 }
 
+TEST(ViewRules, PaintingUnderThePointer)
+{
+    using worldmap::Rect;
+    WorldMap map;
+    const auto before = map.rows();
+    EXPECT_FALSE(worldmap::paintAt(map, map.HexToPixel({100, 60}, 8), 8, -1));  // None paints nothing
+    EXPECT_FALSE(worldmap::paintAt(map, map.HexToPixel({100, 60}, 2), 2, -1));
+    EXPECT_FALSE(worldmap::paintAt(map, map.HexToPixel({100, 60}, 8), 8, worldmap::kOpen));  // already Open
+    EXPECT_FALSE(worldmap::paintAt(map, map.HexToPixel({1, 0}, 16), 16, 7));                 // outside the net
+    EXPECT_EQ(map.rows(), before);
+
+    // One cell at the cell zooms, its hexagon's box to repaint.
+    EXPECT_EQ(worldmap::paintAt(map, {801, 483}, 8, 7), (Rect{794, 476, 806, 484}));
+    EXPECT_EQ(map.cell(100, 60), 7);
+    EXPECT_EQ(map.cell(101, 60), worldmap::kOpen);
+
+    // A whole big hex below: cell (100, 60) lies in the big hex centred (100, 60).
+    const auto box = worldmap::paintAt(map, map.HexToPixel({103, 58}, 2), 2, 9);
+    EXPECT_EQ(box, (Rect{190, 110, 210, 130}));
+    worldmap::BigHexList cells;
+    const int n = map.BigHexCells({100, 60}, cells);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(map.cell(cells[std::size_t(i)].x, cells[std::size_t(i)].y), 9);
+    EXPECT_FALSE(worldmap::paintAt(map, map.HexToPixel({100, 60}, 4), 4, 9));  // its majority already
+}
+
 TEST(ViewRules, PrintZoomFitsThePage)
 {
     WorldMap map;
