@@ -2,9 +2,11 @@
 // leaves the map as it was, or gives 158 whole rows; what was loaded, saved
 // and loaded again is the same map.
 #include "fuzz_support.h"
-#include "map_archive_bytes.h"
 
+#include <archive.h>
 #include <map_file.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -12,20 +14,29 @@ using stelvane_fuzz::check;
 
 bool loads(worldmap::WorldMap& map, std::string_view bytes)
 {
+    const int fd = stelvane_fuzz::memoryFile(bytes);
+    bool loaded = true;
     try {
-        stelvane_fuzz::MapBytesIn in(bytes);
-        worldmap::Serialize(map, in);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        platform::Archive ar(fd, platform::Archive::Mode::Load);
+        worldmap::Serialize(map, ar);
+    } catch (const platform::ArchiveError&) {
+        loaded = false;
     }
+    ::close(fd);
+    return loaded;
 }
 
 std::string saved(worldmap::WorldMap& map)
 {
-    stelvane_fuzz::MapBytesOut out;
-    worldmap::Serialize(map, out);
-    return out.bytes();
+    const int fd = stelvane_fuzz::memoryFile({});
+    {
+        platform::Archive ar(fd, platform::Archive::Mode::Store);
+        worldmap::Serialize(map, ar);
+        ar.flush();
+    }
+    std::string bytes = stelvane_fuzz::fileContents(fd);
+    ::close(fd);
+    return bytes;
 }
 
 }  // namespace

@@ -1,17 +1,26 @@
 // Seeds of world_map_file: maps saved by the editor's own writer: a blank map,
 // a painted one, one with cells of foreign values and one with the longest row.
-#include "map_archive_bytes.h"
+#include "fuzz_support.h"
 #include "seed_corpus.h"
 
+#include <archive.h>
 #include <map_file.h>
+
+#include <unistd.h>
 
 namespace {
 
 std::string saved(worldmap::WorldMap& map)
 {
-    stelvane_fuzz::MapBytesOut out;
-    worldmap::Serialize(map, out);
-    return out.bytes();
+    const int fd = stelvane_fuzz::memoryFile({});
+    {
+        platform::Archive ar(fd, platform::Archive::Mode::Store);
+        worldmap::Serialize(map, ar);
+        ar.flush();
+    }
+    std::string bytes = stelvane_fuzz::fileContents(fd);
+    ::close(fd);
+    return bytes;
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kLongestRun = 250;
 
+[[noreturn]] void refuse()
+{
+    throw platform::ArchiveError(platform::ArchiveError::Kind::BadLength, "Unexpected file format.");
+}
+
 }  // namespace
 
 std::size_t EncodeRow(const Row& row, std::span<std::uint8_t, kMaxRecord> out)
@@ -39,7 +44,7 @@ bool DecodeRow(std::span<const std::uint8_t> record, Row& row)
     return x == row.size();
 }
 
-void Serialize(WorldMap& map, MapArchive& ar)
+void Serialize(WorldMap& map, platform::Archive& ar)
 {
     std::array<std::uint8_t, kMaxRecord> record;
     if (ar.isStoring()) {
@@ -54,10 +59,10 @@ void Serialize(WorldMap& map, MapArchive& ar)
     for (Row& row : rows) {
         const std::uint32_t n = ar.readUInt32();
         if (n % 2 != 0 || n > kMaxRecord)
-            throw FormatError();
+            refuse();
         ar.readBytes(record.data(), n);
         if (!DecodeRow(std::span(record).first(n), row))
-            throw FormatError();
+            refuse();
     }
     map.setRows(std::move(rows));
 }

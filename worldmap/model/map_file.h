@@ -2,10 +2,11 @@
 
 #include "world_map.h"
 
+#include "archive.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 
 namespace worldmap {
 
@@ -20,26 +21,9 @@ std::size_t EncodeRow(const Row& row, std::span<std::uint8_t, kMaxRecord> out);
 // do not cover exactly 350 cells.
 bool DecodeRow(std::span<const std::uint8_t> record, Row& row);
 
-// A file whose records do not make 158 rows of 350 cells.
-class FormatError : public std::runtime_error {
-public:
-    FormatError() : std::runtime_error("Unexpected file format.") {}
-};
-
-// The byte stream a map file is written to or read from. A read that runs past
-// the end of the file throws.
-class MapArchive {
-public:
-    virtual ~MapArchive() = default;
-    virtual bool isStoring() const = 0;
-    virtual void writeUInt32(std::uint32_t v) = 0;
-    virtual void writeBytes(const void* data, std::size_t size) = 0;
-    virtual std::uint32_t readUInt32() = 0;
-    virtual void readBytes(void* data, std::size_t size) = 0;
-};
-
-// Writes the 158 row records, or reads them; a refused file (FormatError or
-// the archive's own error) leaves the map as it was.
-void Serialize(WorldMap& map, MapArchive& ar);
+// Writes the 158 row records, or reads them. A record that does not make a
+// row of 350 cells, like the end of the file, raises the archive's error; a
+// refused file leaves the map as it was.
+void Serialize(WorldMap& map, platform::Archive& ar);
 
 }  // namespace worldmap

@@ -1,57 +1,50 @@
 #include "map_bytes.h"
 
-#include <cstring>
 #include <stdexcept>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace worldmap_test {
 
 namespace {
 
-class StringArchive : public worldmap::MapArchive {
+// A file in memory, closed when it goes.
+class MemoryFile {
 public:
-    explicit StringArchive(std::string* out) : out_(out) {}
-    explicit StringArchive(const std::string& in) : in_(in) {}
-
-    bool isStoring() const override { return out_ != nullptr; }
-    void writeUInt32(std::uint32_t v) override
-    {
-        for (int i = 0; i < 4; ++i)
-            out_->push_back(static_cast<char>(v >> (8 * i)));
-    }
-    void writeBytes(const void* data, std::size_t size) override { out_->append(static_cast<const char*>(data), size); }
-    std::uint32_t readUInt32() override
-    {
-        std::uint8_t b[4];
-        readBytes(b, 4);
-        return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
-    }
-    void readBytes(void* data, std::size_t size) override
-    {
-        if (in_.size() - pos_ < size)
-            throw std::out_of_range("end of file");
-        std::memcpy(data, in_.data() + pos_, size);
-        pos_ += size;
-    }
+    MemoryFile() : fd_(::memfd_create("map", 0)) {}
+    ~MemoryFile() { ::close(fd_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    int fd() const { return fd_; }
 
 private:
-    std::string* out_ = nullptr;
-    std::string in_;
-    std::size_t pos_ = 0;
+    int fd_;
 };
 
 }  // namespace
 
 std::string save(worldmap::WorldMap& map)
 {
-    std::string bytes;
-    StringArchive ar(&bytes);
-    worldmap::Serialize(map, ar);
+    MemoryFile file;
+    {
+        platform::Archive ar(file.fd(), platform::Archive::Mode::Store);
+        worldmap::Serialize(map, ar);
+        ar.flush();
+    }
+    std::string bytes(static_cast<std::size_t>(::lseek(file.fd(), 0, SEEK_END)), '\0');
+    if (::pread(file.fd(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        throw std::runtime_error("cannot read the saved map");
     return bytes;
 }
 
 void load(worldmap::WorldMap& map, const std::string& bytes)
 {
-    StringArchive ar(bytes);
+    MemoryFile file;
+    if (::write(file.fd(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::lseek(file.fd(), 0, SEEK_SET) != 0)
+        throw std::runtime_error("cannot write the map file");
+    platform::Archive ar(file.fd(), platform::Archive::Mode::Load);
     worldmap::Serialize(map, ar);
 }
 

@@ -8,7 +8,7 @@ namespace worldmap_test {
 
 // The map file's bytes for `map`.
 std::string save(worldmap::WorldMap& map);
-// Loads `bytes` into `map`; throws as loading a file does.
+// Loads `bytes` into `map`; raises the archive's error as opening a file does.
 void load(worldmap::WorldMap& map, const std::string& bytes);
 
 // Little-endian 32-bit count followed by the bytes.

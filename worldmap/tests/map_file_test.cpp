@@ -113,7 +113,7 @@ TEST(MapFile, DamagedFilesAreRefusedAndChangeNothing)
     const struct {
         const char* what;
         std::string file;
-        bool formatError;
+        bool badRecord;  // else the file ends too soon
     } cases[] = {
         {"empty", "", false},
         {"count cut short", std::string("\x04\0", 2), false},
@@ -131,10 +131,13 @@ TEST(MapFile, DamagedFilesAreRefusedAndChangeNothing)
         WorldMap map;
         map.SetTerrain({100, 60}, 7);
         const auto before = map.rows();
-        if (c.formatError)
-            EXPECT_THROW(worldmap_test::load(map, c.file), worldmap::FormatError);
-        else
-            EXPECT_ANY_THROW(worldmap_test::load(map, c.file));
+        try {
+            worldmap_test::load(map, c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(e.kind(),
+                      c.badRecord ? platform::ArchiveError::Kind::BadLength : platform::ArchiveError::Kind::EndOfFile);
+        }
         EXPECT_EQ(map.rows(), before);
     }
     // The longest record is whole.
