@@ -24,6 +24,9 @@ protected:
         new platform::ui::MdiTemplate(
             documents(), kMapDocumentString, [] { return new CStelMapDoc; }, [] { return new CStelMapView; },
             makeMapMenu);
+        const std::string file = commandLine();
+        if (!enableShellOpen(file))
+            return nullptr;
         auto* frame = new platform::ui::MdiFrame(documents(), kMainFrameTitle, makeNoMapMenu());
         const wxBitmap strip = platform::ui::programResources("stelmap").bitmap(IDR_MAINFRAME);
         if (!frame->createToolbar(strip, {16, 15}, toolButtons()) || !frame->createStatusBar()) {
@@ -34,8 +37,9 @@ protected:
             CAboutDlg about(frame);
             about.ShowModal();
         });
+        registerShellFileTypes();
+        frame->dragAcceptFiles();
         frame->Show();
-        const std::string file = commandLine();
         if (file.empty())
             documents().newDocument();
         else
