@@ -367,6 +367,9 @@ TEST_F(Mdi, CommandsGoToTheViewThenTheDocumentThenTheFrameThenTheProgram)
     EXPECT_EQ(ran, "document about ");
     EXPECT_TRUE(frame->commandEnabled(kViewCommand));
     EXPECT_FALSE(frame->commandEnabled(kUnhandledCommand));
+    settle();
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(menuItemId(kViewCommand)));
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(menuItemId(kUnhandledCommand)));
 
     // A menu's click takes the same road.
     wxCommandEvent click(wxEVT_MENU, menuItemId(kViewCommand));
