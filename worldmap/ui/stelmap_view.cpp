@@ -72,8 +72,8 @@ void CStelMapView::onUpdate(platform::ui::MdiView*, long, const std::any&)
         return;
     const Size extent = map().MapExtent(zoom_);
     // A line is a hundredth of the map, a page a tenth.
-    c->SetScrollRate(std::max(1, extent.cx / 100), std::max(1, extent.cy / 100));
     c->SetVirtualSize(extent.cx, extent.cy);
+    c->SetScrollRate(std::max(1, extent.cx / 100), std::max(1, extent.cy / 100));
     c->Refresh(true);
 }
 
