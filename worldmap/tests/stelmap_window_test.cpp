@@ -1,4 +1,5 @@
 // The world map editor driven through its real frame, menus and views.
+#include "about_box.h"
 #include "file_dialog.h"
 #include "map_painter.h"
 #include "mdi_doc_manager.h"
@@ -22,6 +23,7 @@
 #include <wx/menu.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
+#include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <deque>
@@ -159,6 +161,27 @@ TEST_F(StelMap, NewMapAndItsCommands)
         EXPECT_EQ(v->canvas()->GetVirtualSize(), z.extent);
     }
     EXPECT_FALSE(v->map().IsModified());
+
+    // The toolbar's terrain buttons choose Open, Forest, Rough, Mountains and Water.
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_EQ(bar->GetToolsCount(), 12u);
+    const int codes[] = {5, 7, 4, 3, 0};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int id = platform::ui::commandId(bar->GetToolByPos(int(7 + i))->GetId());
+        ASSERT_TRUE(frame->runCommand(id));
+        EXPECT_EQ(v->terrain(), codes[i]);
+    }
+}
+
+TEST(StelMapAbout, ShowsTheVersion)
+{
+    CAboutDlg about(nullptr);
+    EXPECT_EQ(about.GetTitle(), "About Stelmap");
+    EXPECT_NE(about.item(platform::ui::kOkButton), nullptr);
+    bool found = false;
+    for (wxWindow* child : about.GetChildren())
+        found |= child->GetLabel() == "Stelmap Application Version 1.0";
+    EXPECT_TRUE(found);
 }
 
 TEST_F(StelMap, PaintingMarksTheMapAndClosingOffersToSave)
