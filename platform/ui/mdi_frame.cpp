@@ -303,6 +303,9 @@ void MdiFrame::refresh()
     if (GetTitle() != title)
         SetTitle(title);
     showMenuBar();
+    // Items that nothing handles show disabled, so that their keys reach the controls.
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->UpdateMenus();
     for (const std::string& file : manager_.recentFiles())
         state += file + '\n';
     if (state == menuState_)

@@ -2,6 +2,7 @@
 // title artwork) into data/<program>/ as PNG files. Run by scripts/make_pictures.sh.
 #include "dialog_units.h"
 #include "suite_buttons.h"
+#include "terrain_pictures.h"
 
 #include <wx/app.h>
 #include <wx/brush.h>
@@ -486,6 +487,7 @@ int main(int argc, char** argv)
     animalPictures();
     shipDesignerPictures();
     charGenPictures();
+    worldMapPictures(outRoot);
     wxEntryCleanup();
     return 0;
 }
