@@ -3,6 +3,8 @@
 #include "dialog.h"
 #include "message_box.h"
 
+#include <wx/checkbox.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -42,9 +44,9 @@ bool parseDouble(const std::string& text, double& out)
     return true;
 }
 
-std::string between(const std::string& low, const std::string& high)
+std::string between(const std::string& low, const std::string& high, const char* kind = "a number")
 {
-    return "Please enter a number between " + low + " and " + high + ".";
+    return std::string("Please enter ") + kind + " between " + low + " and " + high + ".";
 }
 
 std::string shortest(double v)
@@ -72,6 +74,17 @@ void DataExchange::text(int id, std::string& value)
         value = dialog_.itemText(id);
     else
         dialog_.setItemText(id, value);
+}
+
+void DataExchange::check(int id, bool& value)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(dialog_.item(id));
+    if (!active() || !box)
+        return;
+    if (saving_)
+        value = box->GetValue();
+    else
+        box->SetValue(value);
 }
 
 void DataExchange::number(int id, int& value)
@@ -108,6 +121,12 @@ void DataExchange::range(int id, double value, double min, double max)
 {
     if (active() && saving_ && !(value >= min && value <= max))
         fail(id, between(shortest(min), shortest(max)));
+}
+
+void DataExchange::integerRange(int id, int value, int min, int max)
+{
+    if (active() && saving_ && (value < min || value > max))
+        fail(id, between(std::to_string(min), std::to_string(max), "an integer"));
 }
 
 }  // namespace platform::ui

@@ -18,6 +18,8 @@ public:
     bool failed() const { return failed_; }
 
     void text(int id, std::string& value);
+    // Whether the check box is checked.
+    void check(int id, bool& value);
     // "Please enter an integer." when the text is not one.
     void number(int id, int& value);
     // "Please enter a number." when the text is not one.
@@ -25,6 +27,8 @@ public:
     // "Please enter a number between %1 and %2." when `value` lies outside; only while saving.
     void range(int id, int value, int min, int max);
     void range(int id, double value, double min, double max);
+    // "Please enter an integer between %1 and %2." when `value` lies outside; only while saving.
+    void integerRange(int id, int value, int min, int max);
 
 private:
     bool active() const { return !failed_; }

@@ -7,11 +7,13 @@
 #include "icon_static.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/textentry.h>
 
 namespace platform::ui {
@@ -60,6 +62,7 @@ Dialog::Dialog(wxWindow* parent, const DialogTemplate& t, Resources resources)
     });
     Bind(wxEVT_BUTTON, &Dialog::onCommandEvent, this);
     Bind(wxEVT_RADIOBUTTON, &Dialog::onCommandEvent, this);
+    Bind(wxEVT_CHECKBOX, &Dialog::onCommandEvent, this);
     Bind(wxEVT_CHAR_HOOK, &Dialog::onCharHook, this);
     Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& e) { popUpSystemMenu(e.GetPosition()); });
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) { systemCommand(e.GetId()); });
@@ -93,13 +96,17 @@ void Dialog::createControl(const ControlTemplate& c)
     case ControlKind::OwnerDrawButton:
         w = new BitmapButton(this, c.id, text, place.GetPosition(), place.GetSize());
         break;
+    case ControlKind::Edit: w = new wxTextCtrl(this, c.id, text, place.GetPosition(), place.GetSize()); break;
+    case ControlKind::CheckBox: w = new wxCheckBox(this, c.id, text, place.GetPosition(), place.GetSize()); break;
     }
-    if (labelColour_ && (c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::Label)) {
+    const bool labelled =
+        c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox;
+    if (labelColour_ && labelled) {
         w->SetForegroundColour(*labelColour_);
         w->SetBackgroundColour(GetBackgroundColour());
     }
-    if (c.kind == ControlKind::PushButton || c.kind == ControlKind::DefaultPushButton ||
-        c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::Label)
+    if (labelled || c.kind == ControlKind::PushButton || c.kind == ControlKind::DefaultPushButton ||
+        c.kind == ControlKind::Edit)
         growToLeastHeight(*w, place);
     if (c.style & kHidden)
         w->Hide();

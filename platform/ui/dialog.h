@@ -43,7 +43,7 @@ public:
     std::string itemText(int id) const;
     void setItemText(int id, std::string_view text);
 
-    // Runs `handler` when the button or radio button `id` is clicked.
+    // Runs `handler` when the button, radio button or check box `id` is clicked.
     void onCommand(int id, std::function<void()> handler);
 
     SystemMenu& systemMenu() { return systemMenu_; }

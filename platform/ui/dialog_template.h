@@ -12,6 +12,8 @@ enum class ControlKind {
     Label,            // left-aligned static text
     Icon,             // static picture set at run time, sized to it
     OwnerDrawButton,  // bitmap button; its text is the stem of its pictures
+    Edit,             // single-line text field
+    CheckBox,         // check box with its text on the right
 };
 
 // Control style bits.
