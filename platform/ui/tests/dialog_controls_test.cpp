@@ -4,6 +4,7 @@
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
@@ -16,14 +17,15 @@ class FieldsDialog : public Dialog {
 public:
     static constexpr int kEdit = 20, kCheck = 21;
     FieldsDialog()
-        : Dialog(
-              nullptr,
-              {"Fields",
-               120,
-               50,
-               false,
-               {{ControlKind::Edit, kEdit, 4, 4, 60, 12, "4"}, {ControlKind::CheckBox, kCheck, 4, 24, 60, 10, "Flag"}}},
-              Resources("."))
+        : Dialog(nullptr,
+                 {"Fields",
+                  120,
+                  50,
+                  false,
+                  {{ControlKind::Edit, kEdit, 4, 4, 60, 12, "4"},
+                   {ControlKind::CheckBox, kCheck, 4, 24, 60, 10, "Flag"},
+                   {ControlKind::DefaultPushButton, kOkButton, 70, 4, 40, 14, "OK"}}},
+                 Resources("."))
     {
     }
     int value = 0;
@@ -67,6 +69,28 @@ TEST(DialogControls, EditAndCheckBoxExchangeTheirValuesAndClicksReachTheHandler)
     EXPECT_FALSE(dlg.updateData(true));
     ASSERT_EQ(boxes.asked().size(), 1u);
     EXPECT_EQ(boxes.asked()[0].text, "Please enter an integer between 1 and 6.");
+}
+
+TEST(DialogControls, StartShowsTheMembersAndOkClosesOnlyWhenTheChecksPass)
+{
+    FieldsDialog dlg;
+    dlg.value = 5;
+    stelvane_test::MessageBoxRecorder boxes;
+    std::string shown;
+    bool stillOpen = false;
+    wxTheApp->CallAfter([&] {
+        shown = dlg.itemText(FieldsDialog::kEdit);
+        dlg.setItemText(FieldsDialog::kEdit, "9");
+        stelvane_test::click(dlg.item(kOkButton));
+        stillOpen = dlg.IsModal();
+        dlg.setItemText(FieldsDialog::kEdit, "6");
+        stelvane_test::click(dlg.item(kOkButton));
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(shown, "5");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes.asked().size(), 1u);
+    EXPECT_EQ(dlg.value, 6);
 }
 
 TEST(FileDialog, TheDefaultExtensionGoesOnlyToANameWithout)
