@@ -90,7 +90,8 @@ void Dialog::createControl(const ControlTemplate& c)
         radioGroupOpen_ = true;
         break;
     case ControlKind::Label:
-        w = new wxStaticText(this, c.id, text, place.GetPosition(), place.GetSize(), wxST_NO_AUTORESIZE);
+        w = new wxStaticText(this, c.id, text, place.GetPosition(), place.GetSize(),
+                             wxST_NO_AUTORESIZE | ((c.style & kCentred) ? wxALIGN_CENTRE_HORIZONTAL : 0));
         break;
     case ControlKind::Icon: w = new IconStatic(this, c.id, place.GetPosition()); break;
     case ControlKind::OwnerDrawButton:

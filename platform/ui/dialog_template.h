@@ -17,8 +17,9 @@ enum class ControlKind {
 };
 
 // Control style bits.
-inline constexpr unsigned kGroup = 1;   // starts a group of radio buttons
-inline constexpr unsigned kHidden = 2;  // created invisible
+inline constexpr unsigned kGroup = 1;    // starts a group of radio buttons
+inline constexpr unsigned kHidden = 2;   // created invisible
+inline constexpr unsigned kCentred = 4;  // a label's text centred in its place
 
 // Id of controls that are never addressed.
 inline constexpr int kNoId = -1;
