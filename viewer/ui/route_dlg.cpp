@@ -144,6 +144,12 @@ void CRouteDlg::EndSearch()
     calculator_.End();
 }
 
+void CRouteDlg::EndModal(int code)
+{
+    EndSearch();
+    Dialog::EndModal(code);
+}
+
 void RunRouteCalculator(wxWindow* parent, TUNIVERSE& universe, CFocusTarget& focus)
 {
     if (RouteCalculator::SearchRunning()) {

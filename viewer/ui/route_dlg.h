@@ -43,6 +43,8 @@ public:
     // One step of the running search; the route is listed when it ends.
     void SearchStep();
     void EndSearch();
+    // Closing the dialog ends its search.
+    void EndModal(int code) override;
 
 private:
     void onInitDialog() override;
