@@ -53,7 +53,6 @@ void startAtHome(UniverseMap& map, TUNIVERSE& universe)
 
 CRouteDlg::CRouteDlg(TUNIVERSE& universe, wxWindow* parent)
     : Dialog(parent, routeTemplate(), platform::ui::programResources("stelview")),
-      universe_(universe),
       calculator_(universe),
       timer_(this, TIMER_ID)
 {

@@ -52,7 +52,6 @@ private:
     CUniverseMapWnd* makeMapWindow(UniverseMap& map, int label);
     void showSearch(bool running);
 
-    TUNIVERSE& universe_;
     UniverseMap from_, to_;
     CUniverseMapWnd* fromWnd_ = nullptr;
     CUniverseMapWnd* toWnd_ = nullptr;
