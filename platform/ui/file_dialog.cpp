@@ -2,39 +2,41 @@
 
 #include <wx/filedlg.h>
 
-#include <filesystem>
-#include <utility>
-
 namespace platform::ui {
 namespace {
 
-FileDialogHook& currentHook()
+FileDialogHook& hook()
 {
-    static FileDialogHook hook;
-    return hook;
-}
-
-std::optional<std::string> chosenName(wxWindow* parent, const FileDialogRequest& request)
-{
-    if (const FileDialogHook& hook = currentHook())
-        return hook(request);
-    const long style = request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
-    wxFileDialog dialog(parent, request.save ? "Save As" : "Open", "", "", "*", style);
-    if (dialog.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return dialog.GetPath().utf8_string();
+    static FileDialogHook h;
+    return h;
 }
 
 }  // namespace
 
-FileDialogHook setFileDialogHook(FileDialogHook hook) { return std::exchange(currentHook(), std::move(hook)); }
-
-std::optional<std::string> askFileName(wxWindow* parent, const FileDialogRequest& request)
+FileDialogHook setFileDialogHook(FileDialogHook h)
 {
-    std::optional<std::string> name = chosenName(parent, request);
-    if (name && !request.defaultExtension.empty() && !std::filesystem::path(*name).has_extension())
-        *name += "." + request.defaultExtension;
-    return name;
+    std::swap(hook(), h);
+    return h;
+}
+
+std::optional<std::filesystem::path> askFileName(wxWindow* parent, const FileDialogRequest& request)
+{
+    std::optional<std::string> chosen;
+    if (hook()) {
+        chosen = hook()(request);
+    } else {
+        const long style = request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+        wxFileDialog dialog(parent, request.save ? "Save As" : "Open", "", wxString::FromUTF8(request.name),
+                            wxString::FromUTF8(request.filter), style);
+        if (dialog.ShowModal() == wxID_OK)
+            chosen = dialog.GetPath().utf8_string();
+    }
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    std::filesystem::path path = *chosen;
+    if (request.save && !path.has_extension() && !request.extension.empty())
+        path += request.extension;
+    return path;
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,19 +9,21 @@ class wxWindow;
 
 namespace platform::ui {
 
-// A File Open or File Save dialog over all files, with no name to begin with.
 struct FileDialogRequest {
-    bool save = false;             // Save asks before it overwrites a file
-    std::string defaultExtension;  // added to a chosen name that has none
+    bool save = false;
+    std::string filter;     // "STELAIDE Files (*.sve)|*.sve|All Files (*.*)|*"
+    std::string extension;  // added to a saved name that has none
+    std::string name;       // the name offered
 };
 
-// A hook chooses the file in place of the user (tests install one): the name
-// typed, or none for Cancel. An empty hook restores the real dialogs. Returns
-// the previous hook.
+// A hook answers every file dialog in place of the user (tests install one):
+// the chosen path, or nothing for Cancel. An empty hook restores the real
+// dialogs. Returns the previous hook.
 using FileDialogHook = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 FileDialogHook setFileDialogHook(FileDialogHook hook);
 
-// The path of the chosen file (UTF-8), or none when the user cancelled.
-std::optional<std::string> askFileName(wxWindow* parent, const FileDialogRequest& request);
+// The file chosen in an Open or Save As dialog; a saved name without an
+// extension gets the request's.
+std::optional<std::filesystem::path> askFileName(wxWindow* parent, const FileDialogRequest& request);
 
 }  // namespace platform::ui

@@ -338,6 +338,85 @@ void viewerPictures()
     aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
 }
 
+// The animal generator's icon: a paw print.
+void animalPictures()
+{
+    save("stelanim", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(60, 30, 10), 1));
+        gc.SetBrush(wxBrush(wxColour(150, 90, 40)));
+        gc.DrawEllipse(8, 15, 16, 13);
+        for (const auto& [x, y] : {std::pair{4.0, 8.0}, {10.0, 3.0}, {18.0, 3.0}, {24.0, 8.0}})
+            gc.DrawEllipse(x, y, 6, 8);
+    });
+}
+
+// The ship designer: the toolbar (new, open, save, cut, copy, paste, print,
+// about; 16 x 15 each) and the program's icon, a wedge hull.
+void shipDesignerPictures()
+{
+    save("kpw", "2", 16 * 8, 15, false, [](wxGraphicsContext& gc) {
+        const wxColour grey(128, 128, 128), yellow(240, 210, 80), navy(0, 0, 160);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 128, 15);
+        const auto page = [&](double x, double y, double w, double h) {
+            wxGraphicsPath p = gc.CreatePath();
+            p.MoveToPoint(x, y);
+            p.AddLineToPoint(x + w - 3, y);
+            p.AddLineToPoint(x + w, y + 3);
+            p.AddLineToPoint(x + w, y + h);
+            p.AddLineToPoint(x, y + h);
+            p.CloseSubpath();
+            gc.SetPen(wxPen(*wxBLACK, 1));
+            gc.SetBrush(*wxWHITE_BRUSH);
+            gc.DrawPath(p);
+        };
+        page(3.5, 1.5, 9, 12);         // new
+        gc.SetBrush(wxBrush(yellow));  // open
+        gc.DrawRectangle(16 + 1.5, 4.5, 12, 8);
+        gc.DrawRectangle(16 + 1.5, 3.5, 5, 1);
+        gc.SetBrush(wxBrush(navy));  // save
+        gc.DrawRectangle(32 + 2.5, 1.5, 11, 12);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(32 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(grey));
+        gc.DrawRectangle(32 + 5.5, 9.5, 5, 4);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // cut
+        gc.StrokeLine(48 + 5, 1, 48 + 10, 9);
+        gc.StrokeLine(48 + 11, 1, 48 + 6, 9);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(48 + 2.5, 9.5, 4, 4);
+        gc.DrawEllipse(48 + 9.5, 9.5, 4, 4);
+        page(64 + 1.5, 1.5, 8, 9);  // copy
+        page(64 + 6.5, 4.5, 8, 9);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // paste
+        gc.SetBrush(wxBrush(wxColour(160, 110, 40)));
+        gc.DrawRectangle(80 + 1.5, 2.5, 10, 11);
+        page(80 + 6.5, 5.5, 8, 8);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // print
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(96 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(grey));
+        gc.DrawRectangle(96 + 1.5, 6.5, 13, 6);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), navy);  // about
+        gc.DrawText("?", 112 + 4, 0);
+    });
+    save("kpw", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        wxGraphicsPath hull = gc.CreatePath();
+        hull.MoveToPoint(3, 25);
+        hull.AddLineToPoint(29, 16);
+        hull.AddLineToPoint(3, 7);
+        hull.AddLineToPoint(8, 16);
+        hull.CloseSubpath();
+        gc.SetPen(wxPen(wxColour(40, 40, 60), 1));
+        gc.SetBrush(wxBrush(wxColour(170, 180, 200)));
+        gc.DrawPath(hull);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(255, 150, 40)));
+        gc.DrawEllipse(1, 14, 5, 4);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -360,6 +439,8 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    animalPictures();
+    shipDesignerPictures();
     wxEntryCleanup();
     return 0;
 }

@@ -250,7 +250,7 @@ TEST_F(MapCommands, ExportImportClearAndResetWorkOnTheCursorsSector)
     EXPECT_EQ(boxes->asked()[0].text, "Cannot export the sector to /no/such/folder/core.SEC.");
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(requests[0].defaultExtension, "SEC");
+    EXPECT_EQ(requests[0].extension, ".SEC");
 
     // Clear the next sector: No keeps it, Yes empties it.
     boxes.reset();  // one recorder at a time: each puts back the hook it found
@@ -266,14 +266,14 @@ TEST_F(MapCommands, ExportImportClearAndResetWorkOnTheCursorsSector)
     EXPECT_EQ(map.FocusedSystem(), nullptr);
 
     // Import the exported sector there; a file that is not there changes nothing.
-    answerFiles({saved.string() + ".SEC", (stelvane_test::home() / "missing").string()});
+    answerFiles({saved.string() + ".SEC", (stelvane_test::home() / "missing.SEC").string()});
     chooseFromMenu(wnd, CMD_IMPORT);
     EXPECT_EQ(existence(universe, 1), first);
     EXPECT_EQ(map.FocusedSystem() != nullptr, first[5 * 40 + 7]);
     EXPECT_FALSE(requests.back().save);
     chooseFromMenu(wnd, CMD_IMPORT);
     EXPECT_EQ(boxes->asked().back().text,
-              "Cannot import the sector from " + (stelvane_test::home() / "missing").string() + ".SEC.");
+              "Cannot import the sector from " + (stelvane_test::home() / "missing.SEC").string() + ".");
     EXPECT_EQ(existence(universe, 1), first);
 
     // Reset gives the sector its generated systems back.

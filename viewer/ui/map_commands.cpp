@@ -12,6 +12,7 @@
 
 #include <wx/utils.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,9 @@ namespace {
 using platform::ui::MB_OK;
 using platform::ui::messageBox;
 
-const platform::ui::FileDialogRequest SECTOR_FILE_OPEN{false, "SEC"};
-const platform::ui::FileDialogRequest SECTOR_FILE_SAVE{true, "SEC"};
+// All files, the default extension SEC, no name to begin with.
+const platform::ui::FileDialogRequest SECTOR_FILE_OPEN{false, "", ".SEC", ""};
+const platform::ui::FileDialogRequest SECTOR_FILE_SAVE{true, "", ".SEC", ""};
 
 struct SectorIndexes {
     int32_t x, y, z;
@@ -72,7 +74,7 @@ void ImportSector(CUniverseMapWnd& wnd)
     UniverseMap& map = wnd.map();
     if (!map.universe())
         return;
-    const std::optional<std::string> file = platform::ui::askFileName(&wnd, SECTOR_FILE_OPEN);
+    const std::optional<std::filesystem::path> file = platform::ui::askFileName(&wnd, SECTOR_FILE_OPEN);
     if (!file)
         return;
     int16_t result = 0;
@@ -83,7 +85,7 @@ void ImportSector(CUniverseMapWnd& wnd)
     }
     regenerate(map);
     if (result != 0)
-        messageBox(&wnd, "Cannot import the sector from " + *file + ".", MB_OK);
+        messageBox(&wnd, "Cannot import the sector from " + file->string() + ".", MB_OK);
 }
 
 void ExportSector(CUniverseMapWnd& wnd)
@@ -91,7 +93,7 @@ void ExportSector(CUniverseMapWnd& wnd)
     UniverseMap& map = wnd.map();
     if (!map.universe())
         return;
-    const std::optional<std::string> file = platform::ui::askFileName(&wnd, SECTOR_FILE_SAVE);
+    const std::optional<std::filesystem::path> file = platform::ui::askFileName(&wnd, SECTOR_FILE_SAVE);
     if (!file)
         return;
     int16_t result = 0;
@@ -101,7 +103,7 @@ void ExportSector(CUniverseMapWnd& wnd)
         result = map.universe()->EXPORT(file->c_str(), s.x, s.y, s.z);
     }
     if (result != 0)
-        messageBox(&wnd, "Cannot export the sector to " + *file + ".", MB_OK);
+        messageBox(&wnd, "Cannot export the sector to " + file->string() + ".", MB_OK);
 }
 
 bool RenameAt(CUniverseMapWnd& wnd, const wxPoint& point)

@@ -61,8 +61,7 @@ CRouteDlg::CRouteDlg(TUNIVERSE& universe, wxWindow* parent)
     list_ = new CSystemListBox(this, ROUTE_LIST, LIST_PLACE.GetPosition(), LIST_PLACE.GetSize());
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { SearchStep(); }, TIMER_ID);
-    Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { UpdateRoute(); }, JUMP_EDIT);
+    onChange(JUMP_EDIT, [this] { UpdateRoute(); });
     onCommand(NULL_POINTS, [this] { UpdateRoute(); });
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { UpdateRoute(); }, ID_MAP_MOVED);
@@ -97,7 +96,7 @@ void CRouteDlg::doDataExchange(platform::ui::DataExchange& dx)
 {
     dx.check(NULL_POINTS, nullPoints_);
     dx.number(JUMP_EDIT, jump_);
-    dx.integerRange(JUMP_EDIT, jump_, 1, 6);
+    dx.range(JUMP_EDIT, jump_, 1, 6);
     dx.text(JUMP_COUNT, jumpText_);
 }
 
@@ -117,7 +116,7 @@ void CRouteDlg::UpdateRoute()
     EndSearch();
     const Position from{from_.centreX(), from_.centreY(), from_.centreZ()};
     const Position to{to_.centreX(), to_.centreY(), to_.centreZ()};
-    calculator_.Update(list_->list(), from, to, static_cast<int16_t>(jump_), nullPoints_);
+    calculator_.Update(list_->list(), from, to, static_cast<int16_t>(jump_), nullPoints_ != 0);
     list_->Refill();
     showSearch(calculator_.running());
     if (!calculator_.running())

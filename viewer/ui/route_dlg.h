@@ -58,7 +58,7 @@ private:
     CSystemListBox* list_ = nullptr;
     RouteCalculator calculator_;
     wxTimer timer_;
-    bool nullPoints_ = false;
+    int nullPoints_ = 0;
     int jump_ = 2;
     std::string jumpText_;
 };

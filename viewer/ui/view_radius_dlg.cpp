@@ -38,9 +38,9 @@ CViewRadiusDlg::CViewRadiusDlg(wxWindow* parent, int rx, int ry, int maxX, int m
 void CViewRadiusDlg::doDataExchange(platform::ui::DataExchange& dx)
 {
     dx.number(X_EDIT, rx_);
-    dx.integerRange(X_EDIT, rx_, 0, maxX_);
+    dx.range(X_EDIT, rx_, 0, maxX_);
     dx.number(Y_EDIT, ry_);
-    dx.integerRange(Y_EDIT, ry_, 0, maxY_);
+    dx.range(Y_EDIT, ry_, 0, maxY_);
 }
 
 }  // namespace viewer

@@ -9,6 +9,8 @@
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -66,7 +68,7 @@ TEST(DataExchange, ChecksWithTheStandardMessages)
         {false, "abc", "Please enter an integer."},
         {false, "5x", "Please enter an integer."},
         {false, "", "Please enter an integer."},
-        {false, "13", "Please enter a number between 1 and 12."},
+        {false, "13", "Please enter an integer between 1 and 12."},
         {true, "1.5", ""},
         {true, "1,5", "Please enter a number."},
         {true, "3", "Please enter a number between 0.5 and 2.5."},
@@ -172,6 +174,29 @@ TEST(SystemMenu, StandardItemsThenTheProgramsWithDefaultHandling)
     EXPECT_TRUE(dlg.IsShown());
     dlg.systemCommand(SC_CLOSE);
     EXPECT_FALSE(dlg.IsShown());
+}
+
+TEST(Dialog, StartShowsTheMembersAndOkClosesOnlyWhenTheChecksPass)
+{
+    NumberDialog dlg;
+    dlg.count = 5;
+    auto* ok = new wxButton(&dlg, kOkButton, "OK");
+    stelvane_test::MessageBoxRecorder boxes;
+    std::string shown;
+    bool stillOpen = false;
+    wxTheApp->CallAfter([&] {
+        shown = dlg.itemText(NumberDialog::kField);
+        dlg.setItemText(NumberDialog::kField, "13");
+        stelvane_test::click(ok);
+        stillOpen = dlg.IsModal();
+        dlg.setItemText(NumberDialog::kField, "12");
+        stelvane_test::click(ok);
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(shown, "5");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes.asked().size(), 1u);
+    EXPECT_EQ(dlg.count, 12);
 }
 
 }  // namespace
