@@ -57,6 +57,10 @@ TEST(ControlText, CharactersAreLatin1BytesAndOthersBecomeQuestionMarks)
     EXPECT_FALSE(changed);
     EXPECT_EQ(fromControlText(wxString::FromUTF8("x\xe2\x82\xacy"), &changed), "x?y");
     EXPECT_TRUE(changed);
+
+    const std::string controls("\0\x1f\t", 3);
+    EXPECT_EQ(toControlText(controls), wxString::FromUTF8("\xe2\x90\x80\xe2\x90\x9f\t"));
+    EXPECT_EQ(fromControlText(toControlText(controls)), controls);
 }
 
 }  // namespace
