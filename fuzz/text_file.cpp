@@ -3,12 +3,13 @@
 // from, and stays a rendering of itself through an edit in the English view.
 #include "fuzz_support.h"
 
+#include <archive.h>
 #include <coded_text.h>
 #include <lang_def.h>
-#include <memory_archive.h>
 #include <text_file.h>
 
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -35,10 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view file = stelvane_fuzz::bytes(data, size);
     CLangDef lang;
     CCodedText text(&lang);
+    const int in = stelvane_fuzz::memoryFile(file);
+    bool loaded = true;
     try {
-        MemoryArchive in(file);
-        LoadText(in, text);
-    } catch (const BadTextFile&) {
+        platform::Archive ar(in, platform::Archive::Mode::Load);
+        LoadText(ar, text);
+    } catch (const platform::ArchiveError&) {
+        loaded = false;
+    }
+    ::close(in);
+    if (!loaded) {
         check(text.length() == 0, "a refused file leaves the text empty");
         return 0;
     }
@@ -47,9 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const std::string rendered = text.Render(mode, &map);
         checkMap(rendered, map, text.length());
     }
-    MemoryArchive out;
-    StoreText(out, text);
-    check(out.bytes() == file.substr(0, 4 + text.length()), "stored as read");
+    const int out = stelvane_fuzz::memoryFile("");
+    {
+        platform::Archive ar(out, platform::Archive::Mode::Store);
+        StoreText(ar, text);
+        ar.flush();
+    }
+    check(stelvane_fuzz::fileContents(out) == file.substr(0, 4 + text.length()), "stored as read");
+    ::close(out);
 
     Rendering shown = text.Rendered(Mode::English);
     std::string edited = shown.text;

@@ -1,11 +1,14 @@
 // Seeds of text_file: documents written by the document file's own writer.
+#include "fuzz_support.h"
 #include "seed_corpus.h"
 
+#include <archive.h>
 #include <coded_text.h>
 #include <lang_def.h>
 #include <lang_random.h>
-#include <memory_archive.h>
 #include <text_file.h>
+
+#include <unistd.h>
 
 namespace stelvane_fuzz {
 
@@ -26,9 +29,14 @@ std::vector<std::string> validSeeds()
     for (const std::string& bytes : coded) {
         CCodedText text(&lang);
         text.Load({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-        MemoryArchive ar;
-        StoreText(ar, text);
-        seeds.push_back(ar.bytes());
+        const int file = memoryFile("");
+        {
+            platform::Archive ar(file, platform::Archive::Mode::Store);
+            StoreText(ar, text);
+            ar.flush();
+        }
+        seeds.push_back(fileContents(file));
+        ::close(file);
     }
     return seeds;
 }

@@ -1,6 +1,10 @@
 #include "text_file.h"
 
+#include "archive.h"
+#include "coded_text.h"
 #include "lang_def.h"
+
+#include <vector>
 
 namespace langtext {
 
@@ -26,6 +30,23 @@ bool ValidCodes(std::span<const uint8_t> bytes, const CLangDef& language)
         p = end;
     }
     return true;
+}
+
+void StoreText(platform::Archive& ar, const CCodedText& text)
+{
+    ar.writeUInt32(text.length());
+    ar.writeBytes(text.bytes().data(), text.length());
+}
+
+void LoadText(platform::Archive& ar, CCodedText& text)
+{
+    const uint32_t length = ar.readUInt32();
+    ar.requireLeft(length);
+    std::vector<uint8_t> bytes(length);
+    ar.readBytes(bytes.data(), bytes.size());
+    if (!ValidCodes(bytes, *text.language()))
+        throw platform::ArchiveError(platform::ArchiveError::Kind::BadFormat, "not a coded text of the language");
+    text.Load(bytes);
 }
 
 }  // namespace langtext

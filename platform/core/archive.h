@@ -10,10 +10,11 @@
 namespace platform {
 
 // Raised by an archive that runs past the end of its file, meets a length that
-// does not fit what is left of it, or cannot write.
+// does not fit what is left of it, or cannot write; and by a reader whose own
+// checks refuse what it read (BadFormat).
 class ArchiveError : public std::runtime_error {
 public:
-    enum class Kind { EndOfFile, BadLength, WriteFailed };
+    enum class Kind { EndOfFile, BadLength, WriteFailed, BadFormat };
     ArchiveError(Kind kind, const char* what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
 

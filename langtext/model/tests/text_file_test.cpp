@@ -1,26 +1,34 @@
 #include "text_file.h"
 
+#include "archive_file.h"
+#include "coded_text.h"
 #include "lang_def.h"
-#include "memory_archive.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace langtext {
 namespace {
 
+std::filesystem::path documentFile() { return stelvane_test::home() / "text.sxt"; }
+
 std::string stored(const CCodedText& text)
 {
-    MemoryArchive ar;
-    StoreText(ar, text);
-    return ar.bytes();
+    EXPECT_TRUE(platform::storeArchiveFile(documentFile(), [&](platform::Archive& ar) { StoreText(ar, text); }));
+    std::ifstream in(documentFile(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
-void loadFile(std::string_view file, CCodedText& text)
+platform::ArchiveLoad loadFile(std::string_view file, CCodedText& text)
 {
-    MemoryArchive ar(file);
-    LoadText(ar, text);
+    std::ofstream(documentFile(), std::ios::binary | std::ios::trunc).write(file.data(), std::streamsize(file.size()));
+    return platform::loadArchiveFile(documentFile(), [&](platform::Archive& ar) { LoadText(ar, text); });
 }
 
 std::string bytes(const CCodedText& text)
@@ -33,7 +41,7 @@ TEST(TextFile, EmptyDocumentIsFourZeroBytes)
     CLangDef lang;
     CCodedText text(&lang);
     EXPECT_EQ(stored(text), std::string(4, '\0'));
-    loadFile(std::string(4, '\0'), text);
+    EXPECT_EQ(loadFile(std::string(4, '\0'), text), platform::ArchiveLoad::Loaded);
     EXPECT_EQ(text.length(), 0u);
     EXPECT_EQ(text.capacity(), 32u);
 }
@@ -56,7 +64,7 @@ TEST(TextFile, StoresTheLengthThenTheBytesAndReadsThemBack)
 
     CLangDef otherLang;
     CCodedText opened(&otherLang);
-    loadFile(file, opened);
+    EXPECT_EQ(loadFile(file, opened), platform::ArchiveLoad::Loaded);
     EXPECT_EQ(opened.capacity(), 108u);
     EXPECT_EQ(bytes(opened), hundred);
     EXPECT_EQ(opened.Render(Mode::Script), text.Render(Mode::Script));
@@ -80,7 +88,7 @@ TEST(TextFile, DamagedFilesAreRefusedAndLeaveTheTextAsItWas)
     CCodedText text(&lang);
     text.Load({reinterpret_cast<const uint8_t*>("\377q"), 2});
     for (const std::string& file : cases) {
-        EXPECT_THROW(loadFile(file, text), BadTextFile) << ::testing::PrintToString(file);
+        EXPECT_EQ(loadFile(file, text), platform::ArchiveLoad::BadFormat) << ::testing::PrintToString(file);
         EXPECT_EQ(bytes(text), "\377q");
     }
 }
@@ -89,7 +97,7 @@ TEST(TextFile, TrailingBytesAfterTheTextAreNotRead)
 {
     CLangDef lang;
     CCodedText text(&lang);
-    loadFile(std::string("\x02\0\0\0\377zJUNK", 10), text);
+    EXPECT_EQ(loadFile(std::string("\x02\0\0\0\377zJUNK", 10), text), platform::ArchiveLoad::Loaded);
     EXPECT_EQ(bytes(text), "\377z");
 }
 
