@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -82,11 +83,17 @@ protected:
         settle();
         return activeView();
     }
-    // Lets the view paint now, as it would once shown.
+    // Lets the view paint, as it does once shown, and waits (up to a second)
+    // until it has drawn its bands.
     static void paint(CStelTextView& view)
     {
         view.window()->Refresh();
         view.window()->Update();
+        settle();
+        for (int i = 0; i < 100 && view.bandHeight() == 0; ++i) {
+            wxMilliSleep(10);
+            settle();
+        }
         settle();
     }
     CStelTextView& activeView() const { return *dynamic_cast<CStelTextView*>(frame->activeView()); }
