@@ -8,6 +8,7 @@
 #include "sdi_frame.h"
 #include "standard_menus.h"
 
+#include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -85,6 +86,26 @@ bool MdiFrame::createToolbar(const wxBitmap& strip, wxSize button, const std::ve
 bool MdiFrame::createStatusBar() { return createKeyStatusBar(*this); }
 
 void MdiFrame::setMessageText(const std::string& text) { setStatusMessage(*this, text); }
+
+namespace {
+
+class FileDrop : public wxFileDropTarget {
+public:
+    explicit FileDrop(MdiDocManager& manager) : manager_(manager) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        for (const wxString& file : files)
+            manager_.openDocument(file.utf8_string());
+        return true;
+    }
+
+private:
+    MdiDocManager& manager_;
+};
+
+}  // namespace
+
+void MdiFrame::dragAcceptFiles() { SetDropTarget(new FileDrop(manager_)); }
 
 MdiView* MdiFrame::activeView() const
 {
