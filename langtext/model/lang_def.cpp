@@ -49,7 +49,7 @@ void CLangDef::SetDefaults()
     countWeights_ = {6, 6, 6, 6, 6, 6};
     afterVowel_ = {6, 15, 8, 7};
     afterConsonant_ = {0, 21, 0, 15};
-    scriptFont_ = LogicalFont{-12, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"};
+    scriptFont_ = platform::LogicalFont{-12, 0, 0, 0, 400, false, false, false, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"};
 }
 
 const CPhoneme* CLangDef::phoneme(Table t, uint8_t letter) const

@@ -57,8 +57,8 @@ public:
     // The phoneme a letter of the coded text names; null beyond the table.
     const CPhoneme* phoneme(Table t, uint8_t letter) const;
 
-    LogicalFont& scriptFont() { return scriptFont_; }
-    const LogicalFont& scriptFont() const { return scriptFont_; }
+    platform::LogicalFont& scriptFont() { return scriptFont_; }
+    const platform::LogicalFont& scriptFont() const { return scriptFont_; }
 
     std::string PickPhoneme(Table t, Form form);
     std::string Syllable(Form form);
@@ -77,7 +77,7 @@ public:
 private:
     enum Shape { V, CV, VC, CVC };
 
-    LogicalFont scriptFont_;
+    platform::LogicalFont scriptFont_;
     std::array<int16_t, 6> countWeights_{};
     std::array<int16_t, 4> afterVowel_{};
     std::array<int16_t, 4> afterConsonant_{};

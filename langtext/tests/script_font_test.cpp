@@ -1,6 +1,7 @@
 // The shipped script font, loaded as the program loads it and drawn by name.
 #include "control_text.h"
 #include "fonts.h"
+#include "script_font.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -35,16 +36,16 @@ int inkInColumn(const wxImage& image, int x, int top, int bottom)
 TEST(ScriptFont, LoadsAndDrawsItsOwnGlyphs)
 {
     ASSERT_TRUE(loadScriptFont());
-    LogicalFont script{-60, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"};
-    LogicalFont other = script;
+    platform::LogicalFont script{-60, 0, 0, 0, 400, false, false, false, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"};
+    platform::LogicalFont other = script;
     other.faceName = "DejaVu Sans";
-    const wxImage a = drawn(makeFont(script), "a");
+    const wxImage a = drawn(platform::ui::makeFont(script), "a");
     // The script's "a" is an arrow: a stem at 280 of 1000 units across, from
     // the baseline (800 units down) to 600 units above it, 60 pixels an em.
     EXPECT_GE(inkInColumn(a, 17, 14, 46), 30);
     EXPECT_EQ(inkInColumn(a, 1, 0, 80), 0);
     EXPECT_EQ(inkInColumn(a, 33, 0, 80), 0);
-    const wxImage fallback = drawn(makeFont(other), "a");
+    const wxImage fallback = drawn(platform::ui::makeFont(other), "a");
     EXPECT_LT(inkInColumn(fallback, 17, 14, 46), 30);
 }
 

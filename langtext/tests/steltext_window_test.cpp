@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "control_text.h"
 #include "fonts.h"
+#include "script_font.h"
 #include "main_frame.h"
 #include "program_setup.h"
 #include "stel_text_doc.h"
@@ -192,6 +193,40 @@ TEST_F(SteltextWindows, ScriptModeSelectsTheScriptFontAndBackRestoresTheViewFont
     EXPECT_EQ(view.edit().GetFont().GetFaceName(), viewFont.GetFaceName());
 }
 
+TEST_F(SteltextWindows, FontDialogsSetTheScriptFontOfAllWindowsAndTheViewFontOfOne)
+{
+    CStelTextView& first = newDocument();
+    CStelTextView& second = secondWindow();
+    first.setMode(Mode::Script);
+    second.setMode(Mode::Script);
+    std::vector<platform::LogicalFont> asked;
+    const auto previous = platform::ui::setFontDialogHook([&](const platform::LogicalFont& d) {
+        asked.push_back(d);
+        platform::LogicalFont chosen = d;
+        chosen.height = -30;
+        chosen.faceName = asked.size() == 1 ? "Zelvorith-NQA" : "DejaVu Serif";
+        return std::optional<platform::LogicalFont>(chosen);
+    });
+    ASSERT_TRUE(frame->runCommand(ID_LANG_FONT));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].faceName, "Zelvorith-NQA");
+    EXPECT_EQ(asked[0].height, -12);
+    EXPECT_EQ(first.doc().language().scriptFont().height, -30);
+    EXPECT_EQ(first.edit().GetFont(), first.doc().scriptFont());
+    EXPECT_EQ(second.edit().GetFont(), first.doc().scriptFont());
+
+    ASSERT_TRUE(frame->runCommand(ID_VIEW_FONT));  // the active window: the second
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].faceName, "Arial");
+    EXPECT_EQ(second.viewFont().GetFaceName(), "DejaVu Serif");
+    EXPECT_NE(first.viewFont().GetFaceName(), "DejaVu Serif");
+    EXPECT_EQ(second.edit().GetFont(), first.doc().scriptFont());
+    second.setMode(Mode::English);
+    EXPECT_EQ(second.edit().GetFont().GetFaceName(), "DejaVu Serif");
+    platform::ui::setFontDialogHook(previous);
+    EXPECT_FALSE(first.doc().IsModified());
+}
+
 TEST_F(SteltextWindows, FirstDrawingMakesRoomForTheBands)
 {
     CStelTextView& view = newDocument();
@@ -284,7 +319,7 @@ TEST_F(SteltextWindows, ScriptViewShowsTheShippedFontsGlyphs)
     CStelTextView& view = newDocument();
     ASSERT_TRUE(frame->runCommand(ID_ADD_SENTENCE));
     ASSERT_TRUE(frame->runCommand(ID_VIEW_SCRIPT));
-    LogicalFont large = view.doc().language().scriptFont();
+    platform::LogicalFont large = view.doc().language().scriptFont();
     large.height = -40;
     view.doc().setScriptFont(large);
     paint(view);
@@ -321,9 +356,9 @@ TEST_F(SteltextWindows, ScriptViewShowsTheShippedFontsGlyphs)
     const int ink = mismatches(wxFont(wxFontInfo(1).FaceName("DejaVu Sans")));  // nothing to see at one point
     EXPECT_GT(ink, 10);
     EXPECT_LE(mismatches(view.doc().scriptFont()), ink / 10);
-    LogicalFont fallback = view.doc().language().scriptFont();
+    platform::LogicalFont fallback = view.doc().language().scriptFont();
     fallback.faceName = "DejaVu Sans";
-    EXPECT_GT(mismatches(makeFont(fallback)), ink / 3);
+    EXPECT_GT(mismatches(platform::ui::makeFont(fallback)), ink / 3);
 }
 
 }  // namespace

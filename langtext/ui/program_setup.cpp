@@ -1,7 +1,7 @@
 #include "program_setup.h"
 
 #include "about_dialog.h"
-#include "fonts.h"
+#include "script_font.h"
 #include "main_frame.h"
 #include "mdi_doc_manager.h"
 #include "mdi_template.h"

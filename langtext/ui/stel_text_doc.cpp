@@ -1,6 +1,7 @@
 #include "stel_text_doc.h"
 
 #include "archive.h"
+#include "mdi_frame.h"
 #include "command_ids.h"
 #include "fonts.h"
 #include "text_file.h"
@@ -16,7 +17,7 @@ CStelTextDoc::CStelTextDoc()
 void CStelTextDoc::resetContents()
 {
     language_ = std::make_unique<CLangDef>();
-    scriptFont_ = makeFont(language_->scriptFont());
+    scriptFont_ = platform::ui::makeFont(language_->scriptFont());
     text_.clear();
     text_.setLanguage(language_.get());
 }
@@ -39,12 +40,17 @@ void CStelTextDoc::Serialize(platform::Archive& archive)
     LoadText(archive, text_);
 }
 
-void CStelTextDoc::chooseScriptFont() {}
+void CStelTextDoc::chooseScriptFont()
+{
+    platform::LogicalFont description = language_->scriptFont();
+    if (platform::ui::chooseFont(mainFrame(), description))
+        setScriptFont(description);
+}
 
-void CStelTextDoc::setScriptFont(const LogicalFont& description)
+void CStelTextDoc::setScriptFont(const platform::LogicalFont& description)
 {
     language_->scriptFont() = description;
-    scriptFont_ = makeFont(description);
+    scriptFont_ = platform::ui::makeFont(description);
     updateAllViews(nullptr, HINT_FONT);
 }
 

@@ -26,7 +26,7 @@ public:
     // Lang > Font: the font dialog on the language's font description.
     void chooseScriptFont();
     // The language's font becomes `description`; every view shows it.
-    void setScriptFont(const LogicalFont& description);
+    void setScriptFont(const platform::LogicalFont& description);
 
 private:
     void resetContents();

@@ -30,7 +30,10 @@ private:
     bool& flag_;
 };
 
-LogicalFont defaultViewFont() { return LogicalFont{-12, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 0x22, "Arial"}; }
+platform::LogicalFont defaultViewFont()
+{
+    return platform::LogicalFont{-12, 0, 0, 0, 400, false, false, false, 0, 3, 2, 1, 0x22, "Arial"};
+}
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void CStelTextView::addCommands()
 void CStelTextView::onInitialUpdate()
 {
     viewFontDescription_ = defaultViewFont();
-    viewFont_ = makeFont(viewFontDescription_);
+    viewFont_ = platform::ui::makeFont(viewFontDescription_);
     mode_ = Mode::English;
     setText();
     setFonts();
@@ -196,6 +199,12 @@ void CStelTextView::placeEdit()
     edit_->SetSize(0, 0, client.x, std::max(0, client.y - bandHeight_));
 }
 
-void CStelTextView::chooseViewFont() {}
+void CStelTextView::chooseViewFont()
+{
+    if (!platform::ui::chooseFont(window_, viewFontDescription_))
+        return;
+    viewFont_ = platform::ui::makeFont(viewFontDescription_);
+    onUpdate(this, HINT_FONT, {});
+}
 
 }  // namespace langtext::ui

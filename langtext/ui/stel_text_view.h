@@ -55,7 +55,7 @@ private:
     // change events then are none of the user's.
     bool settingControl_ = false;
     Mode mode_ = Mode::English;
-    LogicalFont viewFontDescription_;
+    platform::LogicalFont viewFontDescription_;
     wxFont viewFont_;
     int bandHeight_ = 0;
     Rendering shown_;

@@ -16,14 +16,18 @@ protected:
     {
         setDialogBkColor();
         loadStdProfileSettings();
+        const std::string file = commandLine();
+        if (!enableShellOpen(file))
+            return nullptr;
         CMainFrame* frame = setUpProgram(documents(), commands());
         if (!frame)
             return nullptr;
-        const std::string file = commandLine();
+        registerShellFileTypes();
         if (file.empty())
             documents().newDocument();
         else
             documents().openDocument(file);
+        frame->dragAcceptFiles();
         frame->Show();
         return frame;
     }

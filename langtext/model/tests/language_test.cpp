@@ -32,8 +32,8 @@ TEST(LangDef, DefaultsAreTheBuiltInLanguage)
     EXPECT_EQ(lang.table(Table::Final).totalWeight(), 200);
     EXPECT_EQ(lang.table(Table::Final).phonemes[3].roman, "sh");
     EXPECT_EQ(lang.table(Table::Final).phonemes[3].script, "f");
-    const LogicalFont& f = lang.scriptFont();
-    EXPECT_EQ(f, (LogicalFont{-12, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"}));
+    EXPECT_EQ(lang.scriptFont(),
+              (platform::LogicalFont{-12, 0, 0, 0, 400, false, false, false, 0, 3, 2, 1, 0x12, "Zelvorith-NQA"}));
     EXPECT_EQ(lang.phoneme(Table::Vowel, 'G')->roman, "uu");
     EXPECT_EQ(lang.phoneme(Table::Vowel, 'H'), nullptr);
     EXPECT_EQ(lang.phoneme(Table::Initial, '@'), nullptr);
