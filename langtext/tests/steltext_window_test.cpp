@@ -12,6 +12,7 @@
 #include "lang_random.h"
 #include "mdi_doc_manager.h"
 #include "message_box.h"
+#include "pdf_print.h"
 #include "render.h"
 #include "standard_menus.h"
 #include "test_support.h"
@@ -21,6 +22,7 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 #include <wx/dcmemory.h>
+#include <wx/prntbase.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -311,6 +313,20 @@ TEST_F(SteltextWindows, DamagedFilesAreAnUnexpectedFileFormat)
         EXPECT_EQ(boxes.asked()[0].text, "Unexpected file format.");
         EXPECT_TRUE(documents->documents().empty());
     }
+}
+
+TEST_F(SteltextWindows, PrintingDrawsTheBandsAndLeavesTheWindowAsItWas)
+{
+    CStelTextView& view = newDocument();
+    paint(view);
+    const int bands = view.bandHeight();
+    const wxSize edit = view.edit().GetSize();
+    std::unique_ptr<wxPrintout> printout(view.makePrintout());
+    const auto file = folder / "text.pdf";
+    ASSERT_TRUE(platform::ui::printToPdf(*printout, file));
+    EXPECT_GT(std::filesystem::file_size(file), 500u);
+    EXPECT_EQ(view.bandHeight(), bands);
+    EXPECT_EQ(view.edit().GetSize(), edit);
 }
 
 // The script view as a person sees it: the bands' cells in the shipped font.
