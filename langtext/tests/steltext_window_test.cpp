@@ -9,6 +9,7 @@
 #include "stel_text_doc.h"
 #include "stel_text_view.h"
 
+#include "about_dialog.h"
 #include "lang_random.h"
 #include "mdi_doc_manager.h"
 #include "message_box.h"
@@ -227,6 +228,21 @@ TEST_F(SteltextWindows, FontDialogsSetTheScriptFontOfAllWindowsAndTheViewFontOfO
     EXPECT_EQ(second.edit().GetFont().GetFaceName(), "DejaVu Serif");
     platform::ui::setFontDialogHook(previous);
     EXPECT_FALSE(first.doc().IsModified());
+}
+
+TEST_F(SteltextWindows, AboutBoxNamesTheProgramAndItsVersion)
+{
+    std::string caption, version;
+    wxTheApp->CallAfter([&] {
+        if (auto* about = dynamic_cast<wxDialog*>(stelvane_test::findTopLevel("About Steltext"))) {
+            caption = about->GetTitle().utf8_string();
+            version = about->FindWindow(platform::ui::AboutDialog::kVersionItem)->GetLabel().utf8_string();
+            about->EndModal(wxID_OK);
+        }
+    });
+    ASSERT_TRUE(frame->runCommand(wxID_ABOUT));
+    EXPECT_EQ(caption, "About Steltext");
+    EXPECT_EQ(version, "Steltext Application Version 1.0");
 }
 
 TEST_F(SteltextWindows, FirstDrawingMakesRoomForTheBands)

@@ -3,6 +3,8 @@
 #include "menus.h"
 #include "resources.h"
 
+#include <wx/icon.h>
+
 namespace langtext::ui {
 
 CMainFrame::CMainFrame(platform::ui::MdiDocManager& documents)
@@ -24,8 +26,11 @@ bool CMainFrame::Create()
         {wxID_PRINT, "Print the active document"},
         {wxID_ABOUT, "Display program information, version number and copyright"},
     };
-    return createToolbar(platform::ui::programResources("steltext").bitmap(2), wxSize(16, 15), buttons) &&
-           createStatusBar();
+    const platform::ui::Resources pictures = platform::ui::programResources("steltext");
+    wxIcon icon;
+    icon.CopyFromBitmap(pictures.bitmap(128));
+    SetIcon(icon);
+    return createToolbar(pictures.bitmap(2), wxSize(16, 15), buttons) && createStatusBar();
 }
 
 }  // namespace langtext::ui

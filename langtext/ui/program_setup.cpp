@@ -11,6 +11,11 @@
 #include "stel_text_view.h"
 
 namespace langtext::ui {
+namespace {
+
+constexpr int APP_ICON = 128;
+
+}  // namespace
 
 CMainFrame* setUpProgram(platform::ui::MdiDocManager& documents, platform::ui::CommandMap& programCommands)
 {
@@ -24,7 +29,7 @@ CMainFrame* setUpProgram(platform::ui::MdiDocManager& documents, platform::ui::C
         return nullptr;
     }
     programCommands.on(wxID_ABOUT, [frame] {
-        platform::ui::AboutDialog about(frame, platform::ui::programResources("steltext"), 0, "About Steltext",
+        platform::ui::AboutDialog about(frame, platform::ui::programResources("steltext"), APP_ICON, "About Steltext",
                                         "Steltext Application Version 1.0");
         about.ShowModal();
     });

@@ -338,10 +338,24 @@ void viewerPictures()
     aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
 }
 
-// The language text tool: the toolbar strip of New, Open, Save, Cut, Copy,
-// Paste, Print and About; 16 x 15 each.
+// The language text tool: the application icon (a page of script) and the
+// toolbar strip of New, Open, Save, Cut, Copy, Paste, Print and About; 16 x 15 each.
 void langTextPictures()
 {
+    save("steltext", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(90, 70, 40), 1));
+        gc.SetBrush(wxBrush(wxColour(245, 232, 200)));
+        gc.DrawRectangle(5.5, 2.5, 21, 27);
+        gc.SetPen(wxPen(wxColour(40, 30, 120), 2));
+        for (int row = 0; row < 4; ++row) {
+            const double y = 6 + row * 6;
+            gc.StrokeLine(9, y + 4, 11, y);
+            gc.StrokeLine(11, y, 13, y + 4);
+            gc.StrokeLine(15, y, 15, y + 4);
+            gc.StrokeLine(18, y, 22, y + 4);
+            gc.StrokeLine(22, y, 18, y + 4);
+        }
+    });
     save("steltext", "2", 16 * 8, 15, false, [](wxGraphicsContext& gc) {
         gc.SetPen(*wxTRANSPARENT_PEN);
         gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
