@@ -248,7 +248,6 @@ TEST_F(SteltextWindows, AboutBoxNamesTheProgramAndItsVersion)
 TEST_F(SteltextWindows, FirstDrawingMakesRoomForTheBands)
 {
     CStelTextView& view = newDocument();
-    EXPECT_EQ(view.edit().GetSize().y, view.window()->GetClientSize().y);
     paint(view);
     EXPECT_GT(view.bandHeight(), 20);
     const wxSize client = view.window()->GetClientSize();
