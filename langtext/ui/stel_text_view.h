@@ -24,8 +24,6 @@ public:
     wxTextCtrl& edit() const { return *edit_; }
     int bandHeight() const { return bandHeight_; }
     const wxFont& viewFont() const { return viewFont_; }
-    // What the edit control shows, with its map to the text's bytes.
-    const Rendering& shown() const { return shown_; }
 
     void onInitialUpdate() override;
     void onUpdate(platform::ui::MdiView* sender, long hint, const std::any& object) override;
@@ -58,6 +56,7 @@ private:
     platform::LogicalFont viewFontDescription_;
     wxFont viewFont_;
     int bandHeight_ = 0;
+    // What the edit control shows, with its map to the text's bytes.
     Rendering shown_;
 };
 
