@@ -45,7 +45,7 @@ void LoadText(platform::Archive& ar, CCodedText& text)
     std::vector<uint8_t> bytes(length);
     ar.readBytes(bytes.data(), bytes.size());
     if (!ValidCodes(bytes, *text.language()))
-        throw platform::ArchiveError(platform::ArchiveError::Kind::BadFormat, "not a coded text of the language");
+        throw platform::ArchiveError(platform::ArchiveError::Kind::BadValue, "not a coded text of the language");
     text.Load(bytes);
 }
 
