@@ -1,12 +1,12 @@
 #include "program_setup.h"
 
 #include "about_dialog.h"
-#include "script_font.h"
 #include "main_frame.h"
 #include "mdi_doc_manager.h"
 #include "mdi_template.h"
 #include "menus.h"
 #include "resources.h"
+#include "script_font.h"
 #include "stel_text_doc.h"
 #include "stel_text_view.h"
 

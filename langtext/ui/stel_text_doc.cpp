@@ -1,9 +1,9 @@
 #include "stel_text_doc.h"
 
 #include "archive.h"
-#include "mdi_frame.h"
 #include "command_ids.h"
 #include "fonts.h"
+#include "mdi_frame.h"
 #include "text_file.h"
 
 namespace langtext::ui {
