@@ -57,7 +57,7 @@ CargoList::Totals CargoList::UpdateTotals() const
             continue;
         totals.selectedTons += line.lot->tons;
         totals.selectedValue += wholeCredits(mode_ == ListMode::Hold ? line.lot->SALEPRICE(&document_.currentSystem())
-                                                                      : line.lot->PURCHASEPRICE());
+                                                                     : line.lot->PURCHASEPRICE());
     }
     totals.availableTons = document_.figures.holdSize - document_.TonsAboard();
     totals.cash = document_.figures.cash;

@@ -96,7 +96,8 @@ void ShipDocument::Jump()
             queue.erase(queue.begin());
         }
     }
-    const int32_t distance = universe_->DIST(current.x, current.y, current.z, destination.x, destination.y, destination.z);
+    const int32_t distance =
+        universe_->DIST(current.x, current.y, current.z, destination.x, destination.y, destination.z);
     const int64_t fuelNeeded = FuelForJump(figures.fuelPerJump1, distance);
     if (fuelNeeded > figures.fuel) {
         refuse("You don't have enough fuel to jump that far.");

@@ -87,7 +87,7 @@ bool ArchiveLoad::readString(std::string& text)
 
 bool ArchiveLoad::atEnd() const
 {
-    struct stat info{};
+    struct stat info {};
     const off_t at = ::lseek(file_, 0, SEEK_CUR);
     return ::fstat(file_, &info) != 0 || at < 0 || at >= info.st_size;
 }

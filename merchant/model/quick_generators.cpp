@@ -12,29 +12,58 @@ namespace {
 using Table = std::span<const char* const>;
 
 constexpr const char* kPatrons[] = {
-    "Arsonist",      "Cutthroat",     "Assassin",       "Hijacker",      "Smuggler",      "Terrorist",
-    "Crewmember",    "Peasant",       "Rumor",          "Clerk",         "Soldier",       "Shopkeeper",
-    "Shipowner",     "Tourist",       "Merchant",       "Police",        "Scout",         "Rumor",
-    "Diplomat",      "Courier",       "Spy",            "Scholar",       "Administrator", "Mercenary",
-    "Naval Officer", "Marine Officer", "Scout",         "Army Officer",  "Mercenary",     "Noble",
-    "Playboy",       "Avenger",       "Emigre",         "Speculator",    "Rumor",         "Naval Officer",
-    "Scout Official", "Marine Officer", "Hunter",       "Port Warden",   "Naval Officer", "Reporter",
-    "Technician",    "Doctor",        "Rogue",          "Noble",         "Govt Official", "Barbarian",
-    "Scout Pilot",   "Pirate",        "Researcher",     "Writer",        "Professor",     "Crime Leader",
-    "Scientist",     "Belter",        "Architect",      "Steward",       "Financier",     "Navigator",
-    "Swindler",      "Broker",        "Arms Broker",    "Doctor",        "Pilot",         "Merchant",
-    "Rogue",         "Embezzler",     "Belter",         "Bureaucrat",    "Diplomat"};
+    "Arsonist",       "Cutthroat",      "Assassin",    "Hijacker",     "Smuggler",      "Terrorist",
+    "Crewmember",     "Peasant",        "Rumor",       "Clerk",        "Soldier",       "Shopkeeper",
+    "Shipowner",      "Tourist",        "Merchant",    "Police",       "Scout",         "Rumor",
+    "Diplomat",       "Courier",        "Spy",         "Scholar",      "Administrator", "Mercenary",
+    "Naval Officer",  "Marine Officer", "Scout",       "Army Officer", "Mercenary",     "Noble",
+    "Playboy",        "Avenger",        "Emigre",      "Speculator",   "Rumor",         "Naval Officer",
+    "Scout Official", "Marine Officer", "Hunter",      "Port Warden",  "Naval Officer", "Reporter",
+    "Technician",     "Doctor",         "Rogue",       "Noble",        "Govt Official", "Barbarian",
+    "Scout Pilot",    "Pirate",         "Researcher",  "Writer",       "Professor",     "Crime Leader",
+    "Scientist",      "Belter",         "Architect",   "Steward",      "Financier",     "Navigator",
+    "Swindler",       "Broker",         "Arms Broker", "Doctor",       "Pilot",         "Merchant",
+    "Rogue",          "Embezzler",      "Belter",      "Bureaucrat",   "Diplomat"};
 static_assert(std::size(kPatrons) == 71);
 
-constexpr const char* kMissions[] = {
-    "Transport Self",     "Transport Others",    "Transport Cargo",   "Pick Up Others",     "Pick Up Cargo",
-    "Vehicle Crew",       "Capture Animal",      "Rescue Another",    "Find Lost Cargo",    "Find Lost Person",
-    "Surveilance",        "Infiltration",        "Act as Agent",      "Guard Self",         "Guard Others",
-    "Guarl Place",        "Guard Cargo",         "Guard Vehcle",      "Provide Opinion",    "Investigate Mystery",
-    "Join Expedition",    "Smuggling",           "Sabotage",          "Kidnap Another",     "Kill Another",
-    "Steal Cargo",        "Destroy Cargo",       "Steal Vehicle",     "Harrass Others",     "Frame Others",
-    "Coerce Others",      "Perform Repairs",     "Aid in Speculation", "Perform Military Action", "Find Place",
-    "Act as Guides",      "Provide Expert Skill", "Manage Assets"};
+constexpr const char* kMissions[] = {"Transport Self",
+                                     "Transport Others",
+                                     "Transport Cargo",
+                                     "Pick Up Others",
+                                     "Pick Up Cargo",
+                                     "Vehicle Crew",
+                                     "Capture Animal",
+                                     "Rescue Another",
+                                     "Find Lost Cargo",
+                                     "Find Lost Person",
+                                     "Surveilance",
+                                     "Infiltration",
+                                     "Act as Agent",
+                                     "Guard Self",
+                                     "Guard Others",
+                                     "Guarl Place",
+                                     "Guard Cargo",
+                                     "Guard Vehcle",
+                                     "Provide Opinion",
+                                     "Investigate Mystery",
+                                     "Join Expedition",
+                                     "Smuggling",
+                                     "Sabotage",
+                                     "Kidnap Another",
+                                     "Kill Another",
+                                     "Steal Cargo",
+                                     "Destroy Cargo",
+                                     "Steal Vehicle",
+                                     "Harrass Others",
+                                     "Frame Others",
+                                     "Coerce Others",
+                                     "Perform Repairs",
+                                     "Aid in Speculation",
+                                     "Perform Military Action",
+                                     "Find Place",
+                                     "Act as Guides",
+                                     "Provide Expert Skill",
+                                     "Manage Assets"};
 static_assert(std::size(kMissions) == 38);
 
 struct Group {
@@ -42,43 +71,42 @@ struct Group {
     const char* name;
     const char* code;
 };
-constexpr Group kGroups[] = {
-    {1, "Peasants", "-3"},
-    {2, "Peasants", "-2"},
-    {2, "Workers", "-1"},
-    {3, "Rowdies", "L"},
-    {2, "Thugs", "L"},
-    {4, "Riotous Mob", "-1"},
-    {2, "Soldiers", "+1LG"},
-    {2, "Soldiers", "LGAV"},
-    {1, "Police Patrol", "+1GA"},
-    {2, "Marines", "LGA"},
-    {3, "Security Troops", "+1GA"},
-    {2, "Soldiers", "LGA"},
-    {1, "Adventurers", "+2GA"},
-    {2, "Nobles", "LGAV"},
-    {2, "Hunters", "+1LG"},
-    {2, "Tourists", "+2"},
-    {1, "Researchers", "+3V"},
-    {1, "Police Patrol", "VG"},
-    {1, "Fugitives", "V"},
-    {2, "Fugitives", "G"},
-    {3, "Fugitives", "G"},
-    {2, "Vigilantes", "G"},
-    {3, "Bandits", "L"},
-    {3, "Brigand Ambush", "LGA"},
-    {1, "Merchants", "+1LA"},
-    {2, "Traders", "GV"},
-    {2, "Religious Group", ""},
-    {1, "Beggars", "L"},
-    {5, "Pilgrims", "A"},
-    {3, "Guards", "A"},
-    {1, "Media Crew", "LV"},
-    {2, "Students", ""},
-    {1, "Athletes", ""},
-    {0, "Event: Witness Accident", ""},
-    {0, "Event: Trash Dump", ""},
-    {0, "Event: Local Shop", ""}};
+constexpr Group kGroups[] = {{1, "Peasants", "-3"},
+                             {2, "Peasants", "-2"},
+                             {2, "Workers", "-1"},
+                             {3, "Rowdies", "L"},
+                             {2, "Thugs", "L"},
+                             {4, "Riotous Mob", "-1"},
+                             {2, "Soldiers", "+1LG"},
+                             {2, "Soldiers", "LGAV"},
+                             {1, "Police Patrol", "+1GA"},
+                             {2, "Marines", "LGA"},
+                             {3, "Security Troops", "+1GA"},
+                             {2, "Soldiers", "LGA"},
+                             {1, "Adventurers", "+2GA"},
+                             {2, "Nobles", "LGAV"},
+                             {2, "Hunters", "+1LG"},
+                             {2, "Tourists", "+2"},
+                             {1, "Researchers", "+3V"},
+                             {1, "Police Patrol", "VG"},
+                             {1, "Fugitives", "V"},
+                             {2, "Fugitives", "G"},
+                             {3, "Fugitives", "G"},
+                             {2, "Vigilantes", "G"},
+                             {3, "Bandits", "L"},
+                             {3, "Brigand Ambush", "LGA"},
+                             {1, "Merchants", "+1LA"},
+                             {2, "Traders", "GV"},
+                             {2, "Religious Group", ""},
+                             {1, "Beggars", "L"},
+                             {5, "Pilgrims", "A"},
+                             {3, "Guards", "A"},
+                             {1, "Media Crew", "LV"},
+                             {2, "Students", ""},
+                             {1, "Athletes", ""},
+                             {0, "Event: Witness Accident", ""},
+                             {0, "Event: Trash Dump", ""},
+                             {0, "Event: Local Shop", ""}};
 static_assert(std::size(kGroups) == 36);
 
 // Entries indexed by a throw of 2D less 2.
@@ -102,17 +130,16 @@ struct ShipTable {
     const char* otherwise;
 };
 
-const ShipTable kMerchant = {{"Freighter (1000+ tons)", "Subsidized Merchant", "Nonstandard", "Subsidized Merchant",
-                              "Seeker", "Free Trader", "Subsidized Liner", "Far Trader", "Far Trader",
-                              "Freighter (1000+ tons)", "Freighter (5000+ tons)"},
-                             {"Distress", "Smuggling", "Trade", "Trade", "Trade and Transport", "Trade and Transport",
-                              "Trade and Transport", nullptr, nullptr, nullptr, "Piracy"},
-                             "Seeker",
-                             "Prospecting",
-                             "Transport"};
+const ShipTable kMerchant = {
+    {"Freighter (1000+ tons)", "Subsidized Merchant", "Nonstandard", "Subsidized Merchant", "Seeker", "Free Trader",
+     "Subsidized Liner", "Far Trader", "Far Trader", "Freighter (1000+ tons)", "Freighter (5000+ tons)"},
+    {"Distress", "Smuggling", "Trade", "Trade", "Trade and Transport", "Trade and Transport", "Trade and Transport",
+     nullptr, nullptr, nullptr, "Piracy"},
+    "Seeker",
+    "Prospecting",
+    "Transport"};
 const ShipTable kPrivate = {{"Liner (1000+ tons)", "Yacht", "Nonstandard", "Yacht", "Seeker", "Detached Scout",
-                             "Safari Ship", "Mercenary Cruiser", "Mercenary Cruiser", "Lab Ship",
-                             "Liner (5000+ tons)"},
+                             "Safari Ship", "Mercenary Cruiser", "Mercenary Cruiser", "Lab Ship", "Liner (5000+ tons)"},
                             {"Distress", "Smuggling", "Courier", "Charter", "Transport", "Transport", "Pleasure Tour",
                              nullptr, nullptr, nullptr, "Piracy"},
                             "Lab Ship",
@@ -125,30 +152,30 @@ const ShipTable kSmallCraft = {{"Bulk Transport", "Pinnace", "Nonstandard", "Lau
                                nullptr,
                                nullptr,
                                nullptr};
-const ShipTable kMilitary = {{"Fuel Shuttle", "Fighter", "Carrier (100,000 tons)", "Escort (5000 tons)",
-                              "Fast Courier", "Patrol Escort", "Escort (1000 tons)", "Cruiser (20,000 tons)",
-                              "Cruiser (50,000 tons)", "Cruiser (100,000 tons)", "Battleship"},
-                             {"Distress", "Escort", "Escort", "Courier", "Courier", "Patrol", "Patrol", "Transfer",
-                              "Maneuvers", "Transport", "Privateering"},
-                             nullptr,
-                             nullptr,
-                             nullptr};
-const ShipTable kScout = {{"Mail Boat Tender", "Scout Courier", "Nonstandard", "Scout Courier", "Scout Courier",
-                           "Scout Surveyor", "Scout Surveyor", "Scout Surveyor", "Scout Surveyor", "Scout Cruiser",
-                           "Scout Cruiser"},
-                          {"Distress", "Smuggling", "Escort", "Courier", "Courier", "Courier", "Transfer", nullptr,
-                           nullptr, nullptr, "Privateering"},
-                          "Scout Surveyor",
-                          "Survey",
-                          "Patrol"};
-const ShipTable kExpressBoat = {{"Scout Coutier", "Scout Coutier", "Nonstandard", "Mail Boat", "Mail Boat",
-                                 "Mail Boat", "Mail Boat Tender", "Mail Boat Tender", "Mail Boat Tender",
-                                 "Mail Boat Tender", "Mail Boat and Tender"},
-                                {"Distress", "Courier", "Courier", "Communication", "Communication", "Communication",
-                                 "Communication", "Communication", "Communication", "Communication", "Piracy"},
-                                nullptr,
-                                nullptr,
-                                nullptr};
+const ShipTable kMilitary = {
+    {"Fuel Shuttle", "Fighter", "Carrier (100,000 tons)", "Escort (5000 tons)", "Fast Courier", "Patrol Escort",
+     "Escort (1000 tons)", "Cruiser (20,000 tons)", "Cruiser (50,000 tons)", "Cruiser (100,000 tons)", "Battleship"},
+    {"Distress", "Escort", "Escort", "Courier", "Courier", "Patrol", "Patrol", "Transfer", "Maneuvers", "Transport",
+     "Privateering"},
+    nullptr,
+    nullptr,
+    nullptr};
+const ShipTable kScout = {
+    {"Mail Boat Tender", "Scout Courier", "Nonstandard", "Scout Courier", "Scout Courier", "Scout Surveyor",
+     "Scout Surveyor", "Scout Surveyor", "Scout Surveyor", "Scout Cruiser", "Scout Cruiser"},
+    {"Distress", "Smuggling", "Escort", "Courier", "Courier", "Courier", "Transfer", nullptr, nullptr, nullptr,
+     "Privateering"},
+    "Scout Surveyor",
+    "Survey",
+    "Patrol"};
+const ShipTable kExpressBoat = {
+    {"Scout Coutier", "Scout Coutier", "Nonstandard", "Mail Boat", "Mail Boat", "Mail Boat", "Mail Boat Tender",
+     "Mail Boat Tender", "Mail Boat Tender", "Mail Boat Tender", "Mail Boat and Tender"},
+    {"Distress", "Courier", "Courier", "Communication", "Communication", "Communication", "Communication",
+     "Communication", "Communication", "Communication", "Piracy"},
+    nullptr,
+    nullptr,
+    nullptr};
 
 std::string shipText(TRAND& dice, const ShipTable& table)
 {
@@ -156,8 +183,8 @@ std::string shipText(TRAND& dice, const ShipTable& table)
     const char* mission = byThrow(table.mission, dice.D(2));
     if (!mission)
         mission = type == table.specialType ? table.special : table.otherwise;
-    static constexpr ByThrow kActivity = {"Hasty Departure", "Hasty Departure", "Leaving", "Leaving",
-                                          "Standing By",     "Standing By",     "Standing By", "Arriving",
+    static constexpr ByThrow kActivity = {"Hasty Departure", "Hasty Departure", "Leaving",      "Leaving",
+                                          "Standing By",     "Standing By",     "Standing By",  "Arriving",
                                           "Arriving",        "Hasty Arrival",   "Hasty Arrival"};
     return type + "\r\n" + mission + "\r\n" + byThrow(kActivity, dice.D(2));
 }

@@ -19,13 +19,41 @@ constexpr int32_t trailerMark = 0x45565351;
 // The figures in their order in the file, after the ledger.
 std::array<int32_t*, 35> fields(ShipFigures& f, Place& current, Place& destination)
 {
-    return {&f.holdSize,        &f.passengerCabins,  &f.berths,        &f.jump,          &f.cash,
-                      &f.crewSalary,      &f.monthlyCredit,    &f.monthlyDebit,  &current.x,     &current.y,
-                      &current.z,       &destination.x,    &destination.y, &destination.z, &f.date,
-                      &f.maxFuel,         &f.fuelPerJump1,     &f.crewCabins,    &f.fuel,          &f.unrefinedFuel,
-                      &f.loan,            &f.payment,          &f.shipValue,     &f.refiningRate,  &f.freeBerthingDays,
-                      &f.daysToMaintenance, &f.skills[Admin],  &f.skills[Bribery], &f.skills[Broker], &f.skills[Legal],
-                      &f.skills[Liaison], &f.skills[Steward], &f.skills[Streetwise], &f.scoutShip, &f.navalShip};
+    return {&f.holdSize,
+            &f.passengerCabins,
+            &f.berths,
+            &f.jump,
+            &f.cash,
+            &f.crewSalary,
+            &f.monthlyCredit,
+            &f.monthlyDebit,
+            &current.x,
+            &current.y,
+            &current.z,
+            &destination.x,
+            &destination.y,
+            &destination.z,
+            &f.date,
+            &f.maxFuel,
+            &f.fuelPerJump1,
+            &f.crewCabins,
+            &f.fuel,
+            &f.unrefinedFuel,
+            &f.loan,
+            &f.payment,
+            &f.shipValue,
+            &f.refiningRate,
+            &f.freeBerthingDays,
+            &f.daysToMaintenance,
+            &f.skills[Admin],
+            &f.skills[Bribery],
+            &f.skills[Broker],
+            &f.skills[Legal],
+            &f.skills[Liaison],
+            &f.skills[Steward],
+            &f.skills[Streetwise],
+            &f.scoutShip,
+            &f.navalShip};
 }
 
 bool storeRecord(ArchiveStore& archive, const Lot& lot)
@@ -71,7 +99,8 @@ void loadExtras(ArchiveLoad& archive, ShipDocument& document, Lot& lot)
     need(archive.readString(name) && archive.readLong(phylum) && archive.readLong(cargoClass) &&
          archive.readLong(lot.destination.x) && archive.readLong(lot.destination.y) &&
          archive.readLong(lot.destination.z));
-    need(phylum >= PHYLUM_O && phylum <= PHYLUM_ANY && (cargoClass == CARGO_SPECULATIVE || cargoClass == CARGO_FREIGHT));
+    need(phylum >= PHYLUM_O && phylum <= PHYLUM_ANY &&
+         (cargoClass == CARGO_SPECULATIVE || cargoClass == CARGO_FREIGHT));
     lot.cargo.phylum = static_cast<int16_t>(phylum);
     lot.cargo.cargoClass = static_cast<int16_t>(cargoClass);
     lot.cargo.goodsName = name.empty() ? nullptr : document.KeepName(std::move(name));
@@ -94,8 +123,7 @@ bool StoreDocument(const ShipDocument& document, int file)
     for (const int32_t* field : fields(figures, current, destination))
         ok = ok && archive.writeLong(*field);
     ok = ok && archive.writeLong(static_cast<int32_t>(document.dice.state)) &&
-         archive.writeLong(document.universeLetter) &&
-         archive.writeLong(static_cast<int32_t>(document.hold.size()));
+         archive.writeLong(document.universeLetter) && archive.writeLong(static_cast<int32_t>(document.hold.size()));
     for (const auto& lot : document.hold)
         ok = ok && storeRecord(archive, *lot);
     ok = ok && archive.writeLong(trailerMark);

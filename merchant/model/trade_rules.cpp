@@ -48,9 +48,8 @@ bool ShipDocument::Sell(const TCARGO& sold)
         platform::showMessage("You dont seem to own " + goodsName(sold), platform::MessageButtons::Ok);
         return true;
     }
-    const int64_t sale =
-        wholeCredits(sold.SALEPRICE(current_.get(), dice, static_cast<int16_t>(figures.skills[Broker]),
-                                    static_cast<int16_t>(figures.skills[Bribery]), 0, 0));
+    const int64_t sale = wholeCredits(sold.SALEPRICE(current_.get(), dice, static_cast<int16_t>(figures.skills[Broker]),
+                                                     static_cast<int16_t>(figures.skills[Bribery]), 0, 0));
     const std::unique_ptr<Lot> lot = std::move(*held);
     hold.erase(held);
     AddLedgerLine("Sale of " + goodsName(lot->cargo), sale);

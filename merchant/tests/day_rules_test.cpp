@@ -12,6 +12,14 @@ TEST_F(ShipTest, NewDocumentStartsAtHomeWithFullTanks)
     EXPECT_EQ(doc->universe().today, 10000);
     EXPECT_EQ(doc->figures.fuel, 50);
     EXPECT_TRUE(doc->ledger.lines().empty());
+
+    TCARGO** list = nullptr;
+    doc->currentSystem().GENERATECARGOTODAY(list);
+    Offer today;
+    today.take(list);
+    ASSERT_EQ(today.lots().size(), doc->cargoOnDock().lots().size()) << "the first offers are of the entered date";
+    for (std::size_t i = 0; i < today.lots().size(); ++i)
+        EXPECT_TRUE(sameConsignment(*today.lots()[i], *doc->cargoOnDock().lots()[i]));
 }
 
 TEST_F(ShipTest, SalaryEveryFourteenDaysAndMonthlyItemsEveryTwentyEight)

@@ -14,8 +14,8 @@ TEST_F(ShipTest, FuelByStarportClass)
         int32_t cash;
     };
     // Tanks of 50 holding 10 refined and 5 unrefined: 35 tons to buy.
-    for (const Case& c : {Case{'A', 45, 5, -17500}, Case{'B', 45, 5, -17500}, Case{'C', 10, 40, -3500},
-                          Case{'D', 10, 40, -3500}}) {
+    for (const Case& c :
+         {Case{'A', 45, 5, -17500}, Case{'B', 45, 5, -17500}, Case{'C', 10, 40, -3500}, Case{'D', 10, 40, -3500}}) {
         doc->figures.fuel = 10;
         doc->figures.unrefinedFuel = 5;
         doc->figures.cash = 0;
@@ -25,8 +25,8 @@ TEST_F(ShipTest, FuelByStarportClass)
         EXPECT_EQ(doc->figures.unrefinedFuel, c.unrefined) << c.port;
         EXPECT_EQ(doc->figures.cash, c.cash) << c.port;
     }
-    EXPECT_EQ(bookings(), (Lines{"Purchase unrefined fuel.", "Purchase unrefined fuel.", "Purchase fuel.",
-                                 "Purchase fuel."}));
+    EXPECT_EQ(bookings(),
+              (Lines{"Purchase unrefined fuel.", "Purchase unrefined fuel.", "Purchase fuel.", "Purchase fuel."}));
     EXPECT_EQ(host.updates, 4);
 
     stelvane_test::MessageRecorder messages;
@@ -100,9 +100,9 @@ TEST_F(ShipTest, MaintenanceTakesFourteenDaysAtAnAOrBPort)
     EXPECT_EQ(doc->figures.date, 27);
     EXPECT_EQ(doc->figures.daysToMaintenance, 365 - 14);
     EXPECT_EQ(doc->universe().today, 27);
-    EXPECT_EQ(bookings(), (Lines{"Daily berthing fee.", "Daily berthing fee.", "Daily berthing fee.",
-                                 "Daily berthing fee.", "Crew Cabin Life Support", "Crew Salary",
-                                 "Annual Maintenance Cost"}));
+    EXPECT_EQ(bookings(),
+              (Lines{"Daily berthing fee.", "Daily berthing fee.", "Daily berthing fee.", "Daily berthing fee.",
+                     "Crew Cabin Life Support", "Crew Salary", "Annual Maintenance Cost"}));
     EXPECT_EQ(doc->figures.cash, -41070 - 1500 - 6000 - 400);
 }
 

@@ -19,8 +19,7 @@ TEST(FuelForJump, HalfTheRatingForEachParsecBeyondTheFirst)
 TEST(SellPassages, CabinsFillWithHighThenMiddle)
 {
     const PassageSales sales = SellPassages(4, 5, 3, 6, 2);
-    EXPECT_EQ(sales.announcements,
-              (Lines{"4 High Passage Sales", "2 Medium Passage Sales", "2 Low Passage Sales"}));
+    EXPECT_EQ(sales.announcements, (Lines{"4 High Passage Sales", "2 Medium Passage Sales", "2 Low Passage Sales"}));
     ASSERT_EQ(sales.bookings.size(), 5u);
     EXPECT_EQ(sales.bookings[0].amount, 40000);
     EXPECT_EQ(sales.bookings[1].amount, 16000);
@@ -74,8 +73,9 @@ TEST_F(JumpTest, RefusalsChangeNothing)
     doc->figures.fuel = int32_t(FuelForJump(doc->figures.fuelPerJump1, distance)) - 1;
     host.answers = {UndeliveredAnswer::Ditch};
     doc->Jump();
-    EXPECT_EQ(messages.texts(), (Lines{"No destination set.", "You can't fit Ore", "All your cargo won't fit in your hold!",
-                                       "You don't have enough fuel to jump that far."}));
+    EXPECT_EQ(messages.texts(),
+              (Lines{"No destination set.", "You can't fit Ore", "All your cargo won't fit in your hold!",
+                     "You don't have enough fuel to jump that far."}));
     EXPECT_EQ(doc->figures.fuel, int32_t(FuelForJump(doc->figures.fuelPerJump1, distance)) - 1);
     EXPECT_EQ(doc->figures.date, 10000);
     EXPECT_TRUE(doc->queues[3].empty()) << "the ditched lot stays ditched";
