@@ -191,11 +191,12 @@ std::string shipText(TRAND& dice, const ShipTable& table)
 
 }  // namespace
 
-std::string QuickWords(TLANGUAGE& language)
+std::string QuickWords(TMAINWORLD& world)
 {
+    world.SNAME();  // the language is seeded with the name
     std::string text;
     for (int i = 0; i < 50; ++i) {
-        text += language.GETNAME();
+        text += world.language.GETNAME();
         text += i % 7 == 6 ? "\r\n\n" : " ";
     }
     return text;

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/trand.h"
-#include "language/tlanguage.h"
 #include "universe/mainworld.h"
 
 #include <string>
 
 namespace merchant {
 
-// Fifty words of the language, seven to a line.
-std::string QuickWords(TLANGUAGE& language);
+// Fifty words of the world's language, seven to a line.
+std::string QuickWords(TMAINWORLD& world);
 
 struct QuickNpc {
     std::string upp, age, skills;

@@ -100,7 +100,7 @@ TEST(QuickGenerators, WordsComeSevenToALine)
     useShippedIni();
     TMAINWORLD w;
     w.GENERATE(3, 11, 22, 33);
-    const std::string text = QuickWords(w.language);
+    const std::string text = QuickWords(w);
     std::size_t lines = 0;
     for (std::size_t at = text.find("\r\n\n"); at != std::string::npos; at = text.find("\r\n\n", at + 3))
         ++lines;
