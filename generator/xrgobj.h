@@ -24,3 +24,4 @@
 #include "universe/universe.h"
 #include "trade/tgoods.h"
 #include "trade/tcargo.h"
+#include "animals/animals.h"
