@@ -184,6 +184,42 @@ const Parsed* parsed(const std::filesystem::path& path)
     return &p;
 }
 
+bool writeLines(const std::filesystem::path& path, const std::vector<std::string_view>& lines)
+{
+    std::string result;
+    for (std::string_view line : lines) {
+        result += line;
+        result += '\n';
+    }
+    std::error_code ec;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    return replaceFileWhole(path, result);
+}
+
+// Drops the entries of `key` (every entry when none) and, for a whole
+// section, the header, in every section named `section`.
+bool deleteLines(const std::filesystem::path& path, std::string_view section, std::optional<std::string_view> key)
+{
+    const auto text = readWhole(path);
+    if (!text)
+        return true;
+    std::vector<std::string_view> kept;
+    bool inSection = false, changed = false;
+    for (std::string_view raw : splitLines(*text)) {
+        const Line line = classify(raw);
+        if (line.kind == Line::Section)
+            inSection = sameNoCase(line.name, section);
+        const bool drop = inSection && ((line.kind == Line::Section && !key) ||
+                                        (line.kind == Line::Entry && (!key || sameNoCase(line.name, *key))));
+        if (drop)
+            changed = true;
+        else
+            kept.push_back(raw);
+    }
+    return !changed || writeLines(path, kept);
+}
+
 }  // namespace
 
 std::optional<std::string> readProfileString(std::string_view file, std::string_view section, std::string_view key)
@@ -266,15 +302,17 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
         out.push_back(header);
         out.push_back(entry);
     }
-    std::string result;
-    for (std::string_view line : out) {
-        result += line;
-        result += '\n';
-    }
-    std::error_code ec;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), ec);
-    return replaceFileWhole(path, result);
+    return writeLines(path, out);
+}
+
+bool deleteProfileKey(std::string_view section, std::string_view key, std::string_view file)
+{
+    return deleteLines(settingsFile(file), section, key);
+}
+
+bool deleteProfileSection(std::string_view section, std::string_view file)
+{
+    return deleteLines(settingsFile(file), section, std::nullopt);
 }
 
 }  // namespace platform

@@ -33,4 +33,10 @@ int getProfileInt(std::string_view section, std::string_view key, int fallback, 
 // there is none. The file is replaced whole. Returns false on failure.
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
+// Removes every line of `key` in `section` (or the whole section: its header
+// and its entries), keeping comments and every other line. A file that holds
+// neither is left untouched. Returns false when the file cannot be replaced.
+bool deleteProfileKey(std::string_view section, std::string_view key, std::string_view file);
+bool deleteProfileSection(std::string_view section, std::string_view file);
+
 }  // namespace platform

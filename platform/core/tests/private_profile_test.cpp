@@ -147,4 +147,28 @@ TEST(PrivateProfile, RewriteWithSameSizeAndStampIsSeen)
     EXPECT_EQ(platform::readProfileString("XRG.INI", "S", "K"), "3rd");
 }
 
+TEST(PrivateProfile, DeletesAKeyOrAWholeSectionKeepingTheRest)
+{
+    const std::string ini =
+        "; head\n[Recent File List]\nFile1=a.sve\n; note\nfile2=b.sve\n[Settings]\nPreviewPages=2\n"
+        "[recent file list]\nFile2=late.sve\n";
+    stelvane_test::writeHomeFile("del.ini", ini);
+    ASSERT_TRUE(platform::deleteProfileKey("RECENT FILE LIST", "File2", "del.ini"));
+    EXPECT_EQ(homeFileText("del.ini"),
+              "; head\n[Recent File List]\nFile1=a.sve\n; note\n[Settings]\nPreviewPages=2\n[recent file list]\n");
+    EXPECT_FALSE(platform::readProfileString("del.ini", "Recent File List", "File2"));
+    EXPECT_EQ(platform::readProfileString("del.ini", "Recent File List", "File1"), "a.sve");
+
+    ASSERT_TRUE(platform::deleteProfileSection("Recent File List", "del.ini"));
+    EXPECT_EQ(homeFileText("del.ini"), "; head\n; note\n[Settings]\nPreviewPages=2\n");
+    EXPECT_FALSE(platform::readProfileString("del.ini", "Recent File List", "File1"));
+    EXPECT_EQ(platform::getProfileInt("Settings", "PreviewPages", 0, "del.ini"), 2);
+
+    // Nothing to delete, or no file: nothing is written.
+    ASSERT_TRUE(platform::deleteProfileKey("Settings", "Missing", "del.ini"));
+    EXPECT_EQ(homeFileText("del.ini"), "; head\n; note\n[Settings]\nPreviewPages=2\n");
+    EXPECT_TRUE(platform::deleteProfileSection("Settings", "none.ini"));
+    EXPECT_FALSE(std::filesystem::exists(stelvane_test::home() / "none.ini"));
+}
+
 }  // namespace

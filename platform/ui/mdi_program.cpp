@@ -1,0 +1,62 @@
+#include "mdi_program.h"
+
+#include "dialog.h"
+#include "mdi_doc_manager.h"
+#include "mdi_frame.h"
+#include "message_box.h"
+#include "message_sink.h"
+#include "program_name.h"
+
+#include <wx/image.h>
+
+namespace platform::ui {
+
+MdiProgram::MdiProgram(std::string name) { setProgramName(std::move(name)); }
+
+MdiProgram::~MdiProgram() = default;
+
+bool MdiProgram::OnInit()
+{
+    installAssertLogger();
+    SetAppName(wxString::FromUTF8(programName()));
+    wxInitAllImageHandlers();
+    platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
+        const bool withCancel = buttons == platform::MessageButtons::OkCancel;
+        const int answer = messageBox(nullptr, text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
+        return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
+    });
+    documents_ = std::make_unique<MdiDocManager>(programName() + ".ini");
+    MdiFrame* frame = initInstance();
+    if (!frame)
+        return false;
+    frame->setProgramCommands(&commands_);
+    SetTopWindow(frame);
+    return true;
+}
+
+int MdiProgram::OnExit()
+{
+    documents_.reset();
+    return wxApp::OnExit();
+}
+
+void MdiProgram::setDialogBkColor() { setDialogColours(wxColour(192, 192, 192), *wxBLACK); }
+
+void MdiProgram::loadStdProfileSettings(int maxRecentFiles)
+{
+    settings_ = readStandardSettings(maxRecentFiles);
+    documents_->setRecentFileCount(static_cast<std::size_t>(std::max(maxRecentFiles, 0)));
+}
+
+std::string MdiProgram::commandLine() const
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i].utf8_string();
+    }
+    return line;
+}
+
+}  // namespace platform::ui
