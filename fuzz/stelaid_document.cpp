@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "stelaid_document_fixture.h"
 
+#include <archive.h>
 #include <sve_file.h>
 
 #include <cstring>
@@ -19,9 +20,12 @@ std::unique_ptr<merchant::ShipDocument> load(merchant::DocumentHost& host, std::
     auto document = std::make_unique<merchant::ShipDocument>(host);
     const int file = stelvane_fuzz::memoryFile(bytes);
     try {
-        merchant::LoadDocument(*document, file);
+        platform::Archive archive(file, platform::Archive::Mode::Load);
+        merchant::LoadDocument(*document, archive);
     } catch (const merchant::DocumentFailure& failure) {
         check(std::strlen(failure.what()) > 0, "a refusal says why");
+        document.reset();
+    } catch (const platform::ArchiveError&) {
         document.reset();
     }
     ::close(file);
@@ -31,7 +35,9 @@ std::unique_ptr<merchant::ShipDocument> load(merchant::DocumentHost& host, std::
 std::string stored(const merchant::ShipDocument& document)
 {
     const int file = stelvane_fuzz::memoryFile("");
-    check(merchant::StoreDocument(document, file), "a document read is written");
+    platform::Archive archive(file, platform::Archive::Mode::Store);
+    merchant::StoreDocument(document, archive);
+    archive.flush();
     std::string bytes = stelvane_fuzz::fileContents(file);
     ::close(file);
     return bytes;

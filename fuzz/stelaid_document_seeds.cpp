@@ -3,6 +3,7 @@
 #include "seed_corpus.h"
 #include "stelaid_document_fixture.h"
 
+#include <archive.h>
 #include <cargo_list.h>
 #include <sve_file.h>
 
@@ -13,7 +14,9 @@ namespace {
 std::string stored(const merchant::ShipDocument& document)
 {
     const int file = stelvane_fuzz::memoryFile("");
-    merchant::StoreDocument(document, file);
+    platform::Archive archive(file, platform::Archive::Mode::Store);
+    merchant::StoreDocument(document, archive);
+    archive.flush();
     std::string bytes = stelvane_fuzz::fileContents(file);
     ::close(file);
     return bytes;

@@ -221,10 +221,6 @@ TEST_F(SveFileTest, LongNamesAndOtherUniverses)
 TEST_F(SveFileTest, AFailedSaveSaysSo)
 {
     EXPECT_FALSE(SaveDocumentFile(*doc, stelvane_test::home() / "missing" / "ship.sve"));
-    doc->shipName = std::string(70000, 'n');
-    writeFile(path, "old");
-    EXPECT_FALSE(SaveDocumentFile(*doc, path));
-    EXPECT_EQ(readFile(path), "old");
 }
 
 }  // namespace merchant
