@@ -39,6 +39,8 @@ public:
     bool createToolbar(const wxBitmap& strip, wxSize button, const std::vector<ToolButton>& buttons);
     bool createStatusBar();
     void setMessageText(const std::string& text);
+    // Files dropped on the frame are opened.
+    void dragAcceptFiles();
 
     CommandMap& commands() { return commands_; }
     // The program's commands, the last stop of a command's road.

@@ -10,6 +10,7 @@
 
 namespace platform::ui {
 
+class HandOverServer;
 class MdiDocManager;
 class MdiFrame;
 
@@ -40,8 +41,19 @@ protected:
     // The arguments after the program's name, joined by blanks.
     std::string commandLine() const;
 
+    // One running copy: when a copy of the program runs already, hands it
+    // `file` (empty: it only comes to the front) and returns false, and the
+    // program ends once initInstance() returns. Otherwise serves later starts:
+    // their files open here and the main frame comes to the front.
+    bool enableShellOpen(const std::string& file);
+    // Registers the first template's document type with the desktop, opened
+    // with this executable.
+    void registerShellFileTypes();
+
 private:
     std::unique_ptr<MdiDocManager> documents_;
+    std::unique_ptr<HandOverServer> handOver_;
+    bool handedOver_ = false;
     CommandMap commands_;
     StandardSettings settings_;
 };

@@ -1,14 +1,13 @@
 // The multiple-document layer driven through its real frame with a small
-// document type: a note of one text and one number in 0..8.
-#include "archive.h"
-#include "data_exchange.h"
+// document type.
 #include "file_dialog.h"
-#include "form_view.h"
+#include "hand_over.h"
 #include "mdi_doc_manager.h"
 #include "mdi_document.h"
 #include "mdi_frame.h"
 #include "mdi_template.h"
 #include "message_box.h"
+#include "note_type.h"
 #include "pdf_print.h"
 #include "private_profile.h"
 #include "standard_menus.h"
@@ -17,12 +16,17 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <csignal>
 #include <deque>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 
@@ -30,90 +34,7 @@ namespace {
 
 using namespace platform::ui;
 
-constexpr const char* kNoteType = "\nNote\nNote Document\nNote Files (*.nte)\n.nte\nNote.Document\nNote Document";
-constexpr int kTextField = 101;
-constexpr int kLevelField = 102;
-constexpr int kViewCommand = 32771;
-constexpr int kDocumentCommand = 32772;
-constexpr int kUnhandledCommand = 32773;
-
-class NoteDocument : public MdiDocument {
-public:
-    std::string text;
-    int level = 0;
-
-    void Serialize(platform::Archive& ar) override
-    {
-        if (ar.isStoring()) {
-            ar.writeString(text);
-            ar.writeInt32(level);
-        } else {
-            text = ar.readString();
-            level = ar.readInt32();
-        }
-    }
-};
-
-class NoteView : public FormView {
-public:
-    NoteView()
-        : FormView({"",
-                    200,
-                    120,
-                    false,
-                    {{ControlKind::Label, kNoId, 4, 4, 40, 8, "Text:"},
-                     {ControlKind::Edit, kTextField, 50, 4, 140, 12, ""},
-                     {ControlKind::Edit, kLevelField, 50, 20, 40, 12, ""}}})
-    {
-        onChange(kTextField, [this] {
-            ++changes;
-            note().text = itemText(kTextField);
-            note().Modify(true);
-        });
-        commands().on(kViewCommand, [this] { ran += "view "; });
-    }
-
-    NoteDocument& note() const { return *static_cast<NoteDocument*>(document()); }
-
-    int changes = 0;
-    int draws = 0;
-    bool drewForPrinter = false;
-    std::string ran;
-
-    void OnDraw(wxDC*) override
-    {
-        ++draws;
-        drewForPrinter = printing();
-    }
-
-protected:
-    void doDataExchange(DataExchange& dx) override
-    {
-        dx.text(kTextField, note().text);
-        dx.number(kLevelField, note().level);
-        dx.range(kLevelField, note().level, 0, 8);
-    }
-};
-
-wxMenuBar* noDocumentMenu()
-{
-    auto* bar = new wxMenuBar;
-    bar->Append(makeFileMenu(false, true), "&File");
-    return bar;
-}
-
-wxMenuBar* documentMenu()
-{
-    auto* bar = new wxMenuBar;
-    bar->Append(makeFileMenu(true, true), "&File");
-    auto* edit = new wxMenu;
-    appendCommand(*edit, kViewCommand, "View command");
-    appendCommand(*edit, kDocumentCommand, "Document command");
-    appendCommand(*edit, kUnhandledCommand, "Nobody's command");
-    bar->Append(edit, "&Edit");
-    bar->Append(makeWindowMenu(), "&Window");
-    return bar;
-}
+using namespace note_type;
 
 std::string fileBytes(const std::filesystem::path& file)
 {
@@ -197,6 +118,9 @@ TEST_F(Mdi, NewDocumentsAreNamedFromTheDocumentStringAndShownInTabs)
 {
     EXPECT_EQ(frame->GetTitle(), "Notes");
     EXPECT_FALSE(frame->commandEnabled(wxID_SAVE));
+    ASSERT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
+    frame->setMessageText("Ready");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready");
     ASSERT_TRUE(frame->runCommand(wxID_NEW));
     ASSERT_TRUE(frame->runCommand(wxID_NEW));
     settle();
@@ -447,6 +371,9 @@ TEST_F(Mdi, CommandsGoToTheViewThenTheDocumentThenTheFrameThenTheProgram)
     EXPECT_EQ(ran, "document about ");
     EXPECT_TRUE(frame->commandEnabled(kViewCommand));
     EXPECT_FALSE(frame->commandEnabled(kUnhandledCommand));
+    settle();
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(menuItemId(kViewCommand)));
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(menuItemId(kUnhandledCommand)));
 
     // A menu's click takes the same road.
     wxCommandEvent click(wxEVT_MENU, menuItemId(kViewCommand));
@@ -481,6 +408,8 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
         if (*c.message) {
             ASSERT_EQ(boxes.asked().size(), 1u);
             EXPECT_EQ(boxes.asked()[0].text, c.message);
+            EXPECT_EQ(wxWindow::FindFocus(), view->item(kLevelField));
+            view->item(kTextField)->SetFocus();
         }
     }
 
@@ -505,6 +434,78 @@ TEST_F(Mdi, PrintingDrawsTheActiveViewForThePrinter)
     EXPECT_EQ(view->draws, 1);
     EXPECT_TRUE(view->drewForPrinter);
     EXPECT_FALSE(view->printing());
+
+    ASSERT_TRUE(frame->runCommand(wxID_PREVIEW));
+    settle();
+    wxWindow* preview = stelvane_test::findTopLevel("Print Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(view->draws, 2);
+    preview->Close(true);
+    settle();
+}
+
+TEST_F(Mdi, FilesDroppedOnTheFrameAreOpened)
+{
+    frame->dragAcceptFiles();
+    wxArrayString files;
+    for (const char* name : {"one.nte", "two.nte"}) {
+        std::ofstream(folder / name, std::ios::binary) << std::string(
+            "\x03"
+            "abc\0\0\0\0",
+            8);
+        files.Add(wxString::FromUTF8((folder / name).string()));
+    }
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+    const auto docs = manager->documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0]->title(), "one.nte");
+    EXPECT_EQ(docs[1]->title(), "two.nte");
+    EXPECT_EQ(static_cast<NoteDocument*>(docs[1])->text, "abc");
+}
+
+// The note program started with a relative name while this copy serves: it
+// hands the file over as an absolute name and ends with 0.
+TEST_F(Mdi, ASecondStartHandsItsFileToTheRunningCopy)
+{
+    std::ofstream(folder / "handed.nte", std::ios::binary) << std::string(
+        "\x02"
+        "hi\x05\0\0\0",
+        7);
+    std::vector<std::string> opened;
+    HandOverServer server("notes", [&](const std::string& file) {
+        opened.push_back(file);
+        manager->openDocument(file);
+    });
+    ASSERT_TRUE(server.serving());
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::string binary = NOTE_PROGRAM, argument = "handed.nte";
+    char* argv[] = {binary.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = -1;
+    bool ended = false;
+    for (int i = 0; i < 1000 && (!ended || opened.empty()); ++i) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+        settle();
+        if (!ended && ::waitpid(pid, &status, WNOHANG) == pid)
+            ended = true;
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(opened, std::vector<std::string>{(folder / "handed.nte").string()});
+    ASSERT_EQ(manager->documents().size(), 1u);
+    EXPECT_EQ(static_cast<NoteDocument*>(manager->documents()[0])->level, 5);
 }
 
 }  // namespace
