@@ -2,7 +2,9 @@
 // document's dialogs, the form view, the commands, the lists and the file.
 #include "aide_view.h"
 #include "dialog.h"
+#include "desktop_registration.h"
 #include "file_dialog.h"
+#include "hand_over.h"
 #include "mdi_doc_manager.h"
 #include "mdi_frame.h"
 #include "shipped_ini.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dnd.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
 #include <wx/textctrl.h>
@@ -23,6 +26,10 @@
 #include <fstream>
 #include <functional>
 #include <algorithm>
+#include <csignal>
+#include <sstream>
+#include <spawn.h>
+#include <sys/wait.h>
 
 namespace stelaid {
 namespace {
@@ -98,6 +105,7 @@ protected:
         folder = stelvane_test::home() / "ships";
         std::filesystem::create_directories(folder);
         manager = std::make_unique<platform::ui::MdiDocManager>("stelaid.ini", 4);
+        makeShipTemplate(*manager);
         frame = makeMainFrame(*manager, program);
         ASSERT_NE(frame.get(), nullptr);
         frame->setProgramCommands(&program);
@@ -177,6 +185,25 @@ TEST_F(StelAidWindows, CommandsChangeTheShipShowItAndMarkItModified)
     ASSERT_TRUE(frame->runCommand(ID_EDIT_JUMP));
     EXPECT_EQ(refusals.texts(), (Texts{"No destination set."}));
     EXPECT_FALSE(frame->commandEnabled(ID_ADMIN_SHIPVALUES));
+}
+
+TEST_F(StelAidWindows, TheWindowShowsItsFuelBar)
+{
+    CStelAidDoc& doc = newShip();
+    doc.ship().figures.fuel = 25;
+    doc.UpdateAllViews();
+    frame->SetClientSize(900, 700);
+    settle();
+    const auto file = stelvane_test::home() / "stelaid.png";
+    const wxImage picture = stelvane_test::renderedPicture(*frame, file);
+    ASSERT_TRUE(picture.IsOk());
+    wxWindow* bar = view().item(117);
+    const wxPoint at = frame->ScreenToClient(bar->GetScreenPosition());
+    EXPECT_EQ(bar->GetSize().x, view().item(120)->GetSize().x / 2);
+    const wxRect inside(at.x + 1, at.y + 1, bar->GetSize().x - 2, bar->GetSize().y - 2);
+    EXPECT_EQ(stelvane_test::distinctColours(picture, inside), 1) << "a solid bar";
+    if (const char* keep = std::getenv("STELAID_KEEP_PNG"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(StelAidWindows, TheAnnouncementListKeepsTheNewestThirtyTwo)
@@ -327,6 +354,94 @@ TEST_F(StelAidWindows, QuickGeneratorsRepeatUntilCancel)
     whenShown("Quick NPC", again);
     ASSERT_TRUE(frame->runCommand(ID_QUICK_NPC));
     EXPECT_EQ(npcs, 3);
+}
+
+TEST_F(StelAidWindows, FilesDroppedOnTheFrameOpen)
+{
+    CStelAidDoc& doc = newShip();
+    wxArrayString files;
+    for (const char* name : {"one.sve", "two.sve"}) {
+        ASSERT_TRUE(merchant::SaveDocumentFile(doc.ship(), folder / name));
+        files.Add(wxString::FromUTF8((folder / name).string()));
+    }
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+    settle();
+    const auto docs = manager->documents();
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_EQ(docs[1]->title(), "one.sve");
+    EXPECT_EQ(docs[2]->title(), "two.sve");
+}
+
+// The program started in `dir` with `args`; its exit status, or -1 when it
+// was still running after `limit` and was ended (once `done` held, if given).
+int runProgram(const std::filesystem::path& dir, std::vector<std::string> args, const std::function<bool()>& done,
+               int limitMs = 10000)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::string binary = STELAID_PROGRAM;
+    std::vector<char*> argv{binary.data()};
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -2;
+    int status = 0;
+    for (int waited = 0; waited < limitMs; waited += 10) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+        settle();
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+        if (done && done())
+            break;
+    }
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(StelAidWindows, AStartRegistersTheShipFilesWithTheDesktop)
+{
+    const auto data = platform::xdgDataHome();
+    const auto entry = data / "applications" / "stelvane-stelaid.desktop";
+    const auto mime = data / "mime" / "packages" / "x-stelaidefiletype.xml";
+    std::filesystem::remove(entry);
+    EXPECT_EQ(runProgram(folder, {"-e"}, [&] { return std::filesystem::exists(entry); }), -1);
+    const std::string desktop = fileText(entry);
+    EXPECT_NE(desktop.find("application/x-stelaidefiletype"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find(STELAID_PROGRAM), std::string::npos) << desktop;
+    EXPECT_NE(fileText(mime).find("*.sve"), std::string::npos);
+}
+
+TEST_F(StelAidWindows, ASecondStartHandsItsFileToTheRunningCopy)
+{
+    CStelAidDoc& doc = newShip();
+    ASSERT_TRUE(merchant::SaveDocumentFile(doc.ship(), folder / "handed.sve"));
+    std::vector<std::string> opened;
+    platform::ui::HandOverServer server("stelaid", [&](const std::string& file) {
+        opened.push_back(file);
+        manager->openDocument(file);
+    });
+    ASSERT_TRUE(server.serving());
+    EXPECT_EQ(runProgram(folder, {"handed.sve"}, [&] { return !opened.empty(); }), 0);
+    EXPECT_EQ(opened, (Texts{(folder / "handed.sve").string()}));
+    ASSERT_EQ(manager->documents().size(), 2u);
+    EXPECT_EQ(manager->documents()[1]->title(), "handed.sve");
 }
 
 }  // namespace
