@@ -1,8 +1,10 @@
 // The merchant program's windows driven through its real frame: the new
 // document's dialogs, the form view, the commands, the lists and the file.
+#include "about_dialog.h"
 #include "aide_view.h"
 #include "dialog.h"
 #include "desktop_registration.h"
+#include "destination_list.h"
 #include "file_dialog.h"
 #include "hand_over.h"
 #include "mdi_doc_manager.h"
@@ -354,6 +356,43 @@ TEST_F(StelAidWindows, QuickGeneratorsRepeatUntilCancel)
     whenShown("Quick NPC", again);
     ASSERT_TRUE(frame->runCommand(ID_QUICK_NPC));
     EXPECT_EQ(npcs, 3);
+}
+
+TEST_F(StelAidWindows, AJumpAsksAboutUndeliveredCargoAndTheAccountsShowIt)
+{
+    CStelAidDoc& doc = newShip();
+    merchant::ShipDocument& ship = doc.ship();
+    ship.figures.cash = 1'000'000;
+    ASSERT_TRUE(ship.Buy(*ship.cargoOnDock().lots().at(0)));
+    merchant::DestinationList(ship).Choose(0);
+    const std::string line = ship.queues[3][0]->cargo.SONELINE(nullptr, nullptr);
+    const auto cost = int64_t(ship.queues[3][0]->cargo.PURCHASEPRICE() * 4 * 0.1);
+    whenShown("Undelivered Cargo", [&](platform::ui::Dialog& d) {
+        EXPECT_EQ(d.itemText(121), line);
+        EXPECT_EQ(d.itemText(122), std::to_string(cost));
+        stelvane_test::click(d.item(ID_DITCH));
+    });
+    ASSERT_TRUE(frame->runCommand(ID_EDIT_JUMP));
+    EXPECT_TRUE(ship.queues[3].empty());
+    EXPECT_EQ(ship.current, ship.destination);
+    EXPECT_EQ(listLines(view(), 119).back().rfind("Jumping to ", 0), 0u);
+
+    Texts accounts;
+    whenShown("Accounts", [&accounts](platform::ui::Dialog& d) {
+        accounts = listLines(d, 123);
+        ok(d);
+    });
+    ASSERT_TRUE(frame->runCommand(ID_VIEW_ACCOUNTS));
+    EXPECT_EQ(accounts, Texts(ship.ledger.lines().begin(), ship.ledger.lines().end()));
+    EXPECT_FALSE(accounts.empty());
+
+    std::string version;
+    whenShown("About Stelvane's Aide", [&version](platform::ui::Dialog& d) {
+        version = d.itemText(platform::ui::AboutDialog::kVersionItem);
+        ok(d);
+    });
+    ASSERT_TRUE(frame->runCommand(wxID_ABOUT));
+    EXPECT_EQ(version, "Stelvane's Aide Version 1.0");
 }
 
 TEST_F(StelAidWindows, FilesDroppedOnTheFrameOpen)
