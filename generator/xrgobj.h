@@ -25,3 +25,5 @@
 #include "trade/tgoods.h"
 #include "trade/tcargo.h"
 #include "animals/animals.h"
+#include "worldmap/map_grid.h"
+#include "worldmap/map_net.h"

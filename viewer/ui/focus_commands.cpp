@@ -3,6 +3,7 @@
 #include "clipboard_coordinates.h"
 #include "command_ids.h"
 #include "focus_target.h"
+#include "route_dlg.h"
 
 #include "clipboard_text.h"
 #include "message_box.h"
@@ -105,7 +106,7 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id)
         if (!universe)
             messageBox(parent, "No decalred universe!", MB_OK);
         else
-            NotThereYet(parent, "Route Calculator");
+            RunRouteCalculator(parent, *universe, focus);
         return false;
     case CMD_BODY_ANIMALS: messageBox(parent, NOT_IMPLEMENTED, MB_OK); return false;
     case CMD_BODY_WORDS: NotThereYet(parent, "Sample Words"); return false;

@@ -9,6 +9,8 @@
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/frame.h>
@@ -196,6 +198,29 @@ TEST(Dialog, TimersOfOuterWindowsRunWhileItIsModal)
     });
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
     EXPECT_EQ(ticks, 5);
+}
+
+TEST(Dialog, StartShowsTheMembersAndOkClosesOnlyWhenTheChecksPass)
+{
+    NumberDialog dlg;
+    dlg.count = 5;
+    auto* ok = new wxButton(&dlg, kOkButton, "OK");
+    stelvane_test::MessageBoxRecorder boxes;
+    std::string shown;
+    bool stillOpen = false;
+    wxTheApp->CallAfter([&] {
+        shown = dlg.itemText(NumberDialog::kField);
+        dlg.setItemText(NumberDialog::kField, "13");
+        stelvane_test::click(ok);
+        stillOpen = dlg.IsModal();
+        dlg.setItemText(NumberDialog::kField, "12");
+        stelvane_test::click(ok);
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(shown, "5");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes.asked().size(), 1u);
+    EXPECT_EQ(dlg.count, 12);
 }
 
 }  // namespace
