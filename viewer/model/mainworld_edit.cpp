@@ -62,8 +62,8 @@ const TDIGIT& MainworldEdit::digit(int k) const { return const_cast<MainworldEdi
 
 void MainworldEdit::setName(std::string name)
 {
-    if (name.size() > NAME_MAX)
-        name.resize(NAME_MAX);
+    if (name.size() > LONGEST_NAME)
+        name.resize(LONGEST_NAME);
     name_ = std::move(name);
 }
 

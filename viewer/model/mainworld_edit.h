@@ -67,7 +67,7 @@ inline constexpr int STAR3_CHECK = 1135;
 class MainworldEdit {
 public:
     // Every one-line text and export keeps its columns with these.
-    static constexpr std::size_t NAME_MAX = 14;
+    static constexpr std::size_t LONGEST_NAME = 14;
     static constexpr int16_t COUNT_MAX = 9;
 
     explicit MainworldEdit(TMAINWORLD& world);
