@@ -10,7 +10,7 @@
 #include "orbits/bodyworld.h"
 #include "universe/system.h"
 
-#include <wx/stattext.h>
+#include <wx/button.h>
 
 #include <array>
 
@@ -32,9 +32,6 @@ platform::ui::DialogTemplate expandedTemplate()
     t.controls.push_back({ControlKind::DefaultPushButton, wxID_OK, 205, 5, 50, 14, "OK"});
     t.controls.push_back({ControlKind::PushButton, CExpandedSystemDlg::MODE_BUTTON, 264, 5, 50, 14, "3D Mode"});
     t.controls.push_back({ControlKind::Label, kNoId, 175, 36, 30, 10, "Name:"});
-    for (std::size_t k = 1; k < ROW_LABELS.size(); ++k)
-        t.controls.push_back(
-            {ControlKind::PushButton, ROW_LABELS[k], 175, 60 + 12 * static_cast<int>(k), 30, 11, std::string()});
     return t;
 }
 
@@ -48,6 +45,11 @@ CExpandedSystemDlg::CExpandedSystemDlg(TSYSTEM& system, wxWindow* parent)
     addText(*this, NAME_TEXT, "", 205, 36, 120, 10, wxALIGN_LEFT);
     addText(*this, PROFILE_TEXT, "", 175, 48, 150, 10, wxALIGN_LEFT);
     addText(*this, STARPORT_LABEL, "", 175, 60, 30, 10, wxALIGN_LEFT);
+    // Flat buttons, so that they keep to their rows.
+    for (std::size_t k = 1; k < ROW_LABELS.size(); ++k) {
+        const wxRect place = dialogRect(175, 60 + 12 * static_cast<int>(k), 30, 11);
+        new wxButton(this, ROW_LABELS[k], wxString(), place.GetPosition(), place.GetSize(), wxBORDER_NONE);
+    }
     for (std::size_t k = 0; k < DESCRIPTIONS.size(); ++k)
         addText(*this, DESCRIPTIONS[k], "", 205, 60 + 12 * static_cast<int>(k), 120, 10, wxALIGN_LEFT);
     addText(*this, TRADE_TEXT, "", 174, 156, 150, 10, wxALIGN_LEFT);

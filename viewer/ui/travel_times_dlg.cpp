@@ -22,9 +22,9 @@ platform::ui::DialogTemplate travelTemplate()
                 {ControlKind::Label, kNoId, 5, 5, 60, 10, "From:"},
                 {ControlKind::Label, kNoId, 177, 5, 60, 10, "To:"},
                 {ControlKind::Label, kNoId, 5, 152, 38, 10, "Maneuver:"},
-                {ControlKind::PushButton, CTravelTimesDlg::UP, 88, 150, 14, 12, "^"},
-                {ControlKind::PushButton, CTravelTimesDlg::DOWN, 104, 150, 14, 12, "v"},
-                {ControlKind::Label, kNoId, 124, 152, 22, 10, "Time:"},
+                {ControlKind::PushButton, CTravelTimesDlg::UP, 88, 150, 24, 12, "^"},
+                {ControlKind::PushButton, CTravelTimesDlg::DOWN, 114, 150, 24, 12, "v"},
+                {ControlKind::Label, kNoId, 142, 152, 22, 10, "Time:"},
                 {ControlKind::Label, kNoId, 5, 170, 38, 10, "To Orbit:"},
                 {ControlKind::Label, kNoId, 112, 170, 44, 10, "To 10 Diam:"},
                 {ControlKind::Label, kNoId, 222, 170, 50, 10, "To 100 Diam:"},
@@ -40,7 +40,7 @@ CTravelTimesDlg::CTravelTimesDlg(TBODY& body, wxWindow* parent)
     from_ = new CBodyListBox(this, FROM_LIST, dialogRect(5, 15, 165, 130));
     to_ = new CBodyListBox(this, TO_LIST, dialogRect(177, 15, 165, 130));
     addEdit(*this, MANEUVER, 45, 150, 40, 12);
-    addText(*this, TIME, "", 148, 152, 80, 10, wxALIGN_CENTRE_HORIZONTAL);
+    addText(*this, TIME, "", 164, 152, 80, 10, wxALIGN_CENTRE_HORIZONTAL);
     addText(*this, TO_ORBIT, "", 45, 170, 62, 10, wxALIGN_LEFT);
     addText(*this, TO_10_DIAMETERS, "", 158, 170, 60, 10, wxALIGN_LEFT);
     addText(*this, TO_100_DIAMETERS, "", 274, 170, 68, 10, wxALIGN_LEFT);

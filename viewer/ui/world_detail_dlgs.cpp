@@ -9,6 +9,7 @@
 
 #include <wx/listbox.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace viewer {
@@ -18,7 +19,7 @@ using platform::ui::ControlKind;
 
 constexpr int WIDTH = 252;
 constexpr int ROW = 12;
-constexpr int LABEL_RIGHT = 36, VALUE_X = 42, VALUE_WIDTH = WIDTH - VALUE_X - 5;
+constexpr int GAP = 6;
 
 platform::ui::DialogTemplate detailTemplate(const char* caption)
 {
@@ -27,24 +28,28 @@ platform::ui::DialogTemplate detailTemplate(const char* caption)
 
 }  // namespace
 
-CWorldDetailsDlg::CWorldDetailsDlg(const char* caption, TBODYWORLD& world, wxWindow* parent)
-    : Dialog(parent, detailTemplate(caption), platform::ui::programResources("stelview")), world_(world)
+CWorldDetailsDlg::CWorldDetailsDlg(const char* caption, TBODYWORLD& world, wxWindow* parent, int labelWidth)
+    : Dialog(parent, detailTemplate(caption), platform::ui::programResources("stelview")),
+      world_(world),
+      labelWidth_(labelWidth)
 {
     row("Planet:", 1006);
 }
 
 void CWorldDetailsDlg::row(std::string_view label, int valueId, int labelId)
 {
-    addText(*this, labelId, label, 0, y_, LABEL_RIGHT, 10, wxALIGN_RIGHT);
-    addText(*this, valueId, "", VALUE_X, y_, VALUE_WIDTH, 10, wxALIGN_LEFT);
+    const int valueX = labelWidth_ + GAP;
+    addText(*this, labelId, label, 0, y_, labelWidth_, 10, wxALIGN_RIGHT);
+    addText(*this, valueId, "", valueX, y_, WIDTH - valueX - 5, 10, wxALIGN_LEFT);
     y_ += ROW;
 }
 
 void CWorldDetailsDlg::coded(std::string_view label, int codeId, int descriptionId)
 {
-    addText(*this, wxID_ANY, label, 0, y_, LABEL_RIGHT, 10, wxALIGN_RIGHT);
-    addText(*this, codeId, "", VALUE_X, y_, 8, 10, wxALIGN_LEFT);
-    addText(*this, descriptionId, "", VALUE_X + 12, y_, VALUE_WIDTH - 12, 10, wxALIGN_LEFT);
+    const int valueX = labelWidth_ + GAP;
+    addText(*this, wxID_ANY, label, 0, y_, labelWidth_, 10, wxALIGN_RIGHT);
+    addText(*this, codeId, "", valueX, y_, 8, 10, wxALIGN_LEFT);
+    addText(*this, descriptionId, "", valueX + 12, y_, WIDTH - valueX - 17, 10, wxALIGN_LEFT);
     y_ += ROW;
 }
 
@@ -62,8 +67,11 @@ void CWorldDetailsDlg::centred(int id)
 
 void CWorldDetailsDlg::finish(const DetailTexts& texts)
 {
-    item(wxID_OK)->Move(dialogRect(5, y_ + 4, 50, 14).GetPosition());
-    SetClientSize(platform::ui::unitsToPixelsX(WIDTH), platform::ui::unitsToPixelsY(y_ + 22));
+    // Alone in the dialog at first, the button was stretched over it.
+    wxWindow* ok = item(wxID_OK);
+    const wxRect place = dialogRect(5, y_ + 4, 50, 14);
+    ok->SetSize(place.x, place.y, place.width, std::max(place.height, ok->GetBestSize().y));
+    SetClientSize(platform::ui::unitsToPixelsX(WIDTH), ok->GetRect().GetBottom() + platform::ui::unitsToPixelsY(5));
     for (const DetailText& t : texts)
         setItemText(t.id, t.text);
 }
@@ -91,7 +99,7 @@ CAtmosphereDetailsDlg::CAtmosphereDetailsDlg(TBODYWORLD& world, wxWindow* parent
 }
 
 CHydrosphereDetailsDlg::CHydrosphereDetailsDlg(TBODYWORLD& world, wxWindow* parent)
-    : CWorldDetailsDlg("Hydrosphere Details", world, parent)
+    : CWorldDetailsDlg("Hydrosphere Details", world, parent, 60)
 {
     row("Taint:", 1014);
     const int labels[4] = {1019, 1020, 1021, 1022};
@@ -113,7 +121,7 @@ CHydrosphereDetailsDlg::CHydrosphereDetailsDlg(TBODYWORLD& world, wxWindow* pare
 }
 
 CPopulationDetailsDlg::CPopulationDetailsDlg(TBODYWORLD& world, wxWindow* parent)
-    : CWorldDetailsDlg("Population Details", world, parent), customs_(customsOf(world))
+    : CWorldDetailsDlg("Population Details", world, parent, 62), customs_(customsOf(world))
 {
     row("Total:", 1030);
     const int labels[4] = {1031, 1032, 1033, 1034};
@@ -123,8 +131,8 @@ CPopulationDetailsDlg::CPopulationDetailsDlg(TBODYWORLD& world, wxWindow* parent
     row("Progressiveness:", 1027);
     row("Aggressiveness:", 1028);
     row("Extensiveness:", 1029);
-    addText(*this, wxID_ANY, "Customs:", 0, y(), LABEL_RIGHT, 10, wxALIGN_RIGHT);
-    const wxRect place = dialogRect(VALUE_X, y(), VALUE_WIDTH, 4 * ROW);
+    addText(*this, wxID_ANY, "Customs:", 0, y(), 62, 10, wxALIGN_RIGHT);
+    const wxRect place = dialogRect(62 + GAP, y(), WIDTH - 62 - GAP - 5, 4 * ROW);
     new wxListBox(this, CUSTOMS_LIST, place.GetPosition(), place.GetSize(), 0, nullptr,
                   wxLB_SORT | wxLB_SINGLE | wxBORDER_SIMPLE | wxVSCROLL);
     y() += 4 * ROW + 2;

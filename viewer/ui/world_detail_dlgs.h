@@ -16,7 +16,9 @@ namespace viewer {
 // the bottom left. The texts are made once, at construction.
 class CWorldDetailsDlg : public platform::ui::Dialog {
 protected:
-    CWorldDetailsDlg(const char* caption, TBODYWORLD& world, wxWindow* parent);
+    // Labels end `labelWidth` units from the left edge, values begin 6 units
+    // further: 36 unless a label of the dialog needs more.
+    CWorldDetailsDlg(const char* caption, TBODYWORLD& world, wxWindow* parent, int labelWidth = 36);
 
     // A right-aligned label (an id for a label the world decides) and its value.
     void row(std::string_view label, int valueId, int labelId = wxID_ANY);
@@ -32,6 +34,7 @@ protected:
     TBODYWORLD& world_;
 
 private:
+    int labelWidth_;
     int y_ = 5;
 };
 
