@@ -24,3 +24,6 @@
 #include "universe/universe.h"
 #include "trade/tgoods.h"
 #include "trade/tcargo.h"
+#include "animals/animals.h"
+#include "worldmap/map_grid.h"
+#include "worldmap/map_net.h"

@@ -1,7 +1,9 @@
 #include "core/tobject.h"
 
 #include "core/build_variant.h"
+#include "core/placeholders.h"
 #include "core/record_io.h"
+#include "core/template_texts.h"
 
 #include <private_profile.h>
 #include <message_sink.h>
@@ -206,8 +208,8 @@ void TOBJECT::SUBSTITUTEESCAPES(char* text)
 char* TOBJECT::HYPERTEXTMAKELINK(const char* fileName, const char* linkText, char* buffer)
 {
     static char own[XRG_INI_EXTENDED];
-    char* out = GETEXTENDEDINIPARAMETER("HT General", "Link", buffer ? buffer : own);
-    SUBSTITUTE(out, XRG_INI_EXTENDED, "{{file}}", fileName);
-    SUBSTITUTE(out, XRG_INI_EXTENDED, "{{text}}", linkText);
+    char* out = buffer ? buffer : own;
+    copyCut(out, XRG_INI_EXTENDED, xrg::templateText("HT General", "Link"));
+    xrg::fillPlaceholders(out, XRG_INI_EXTENDED, {{"{{file}}", fileName}, {"{{text}}", linkText}});
     return out;
 }

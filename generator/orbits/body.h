@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/placeholders.h"
 #include "core/tobject.h"
 #include "core/trand.h"
 #include "core/xrgapi.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 
 class TSYSTEM;
@@ -61,6 +63,17 @@ public:
     virtual char* SNAME();
     // One line of text: the name in 14 columns, a blank, the details.
     virtual char* SONELINE(char* buffer) = 0;
+    // Pages: the body's `Item` of the template section with its placeholders,
+    // then the section's `InterItem`; the flags are not looked at.
+    virtual void EXPORTHYPERTEXTBODYLIST(std::FILE* file, const char* section, int16_t flags);
+    // The body's placeholders in `text` (XRG_INI_EXTENDED characters), in place.
+    virtual void HYPERTEXTSUBSTITUTE(char* text);
+    // The body's list item, then its satellites' trees between the section's
+    // `ItemListTop` and `ItemListBottom`.
+    virtual void EXPORTHYPERTEXTBODYTREE(std::FILE* file, const char* section, int16_t flags);
+    // The page export's placeholders of the body; each kind gives its own
+    // before these.
+    virtual void addPagePlaceholders(xrg::TemplateFill& fill);
 
     // Walks.
     TBODY* INNERMOST();

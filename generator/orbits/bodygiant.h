@@ -17,6 +17,7 @@ public:
 
     void INIT() override;
     char* SONELINE(char* buffer) override;
+    void addPagePlaceholders(xrg::TemplateFill& fill) override;
 
     void GENERATE(TRAND& dice, char zone, TMAINWORLD& mainWorld);
     void GENERATESATELITES(TRAND& dice, char zone, TMAINWORLD& mainWorld);

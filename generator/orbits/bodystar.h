@@ -30,6 +30,7 @@ public:
     void INIT() override;
     double TEMPERATUREAT(double orbitNumber, double albedo, double greenhouse) override;
     char* SONELINE(char* buffer) override;
+    void addPagePlaceholders(xrg::TemplateFill& fill) override;
 
     // This star (index 0-2 in the main world's star list) and all that orbits it.
     void GENERATE(TRAND& dice, TMAINWORLD& mainWorld, int16_t index);

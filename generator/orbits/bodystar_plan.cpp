@@ -38,9 +38,9 @@ void TBODYSTAR::GENERATE(TRAND& dice, TMAINWORLD& mainWorld, int16_t index)
     spectral = star.spectral;
     sizeClass = star.sizeClass;
     const bool primary = index == 0;
-    if (primary && !star.present())
-        return;
     SETDETAILS(dice);
+    if (primary && !star.present())
+        return;  // a root with no satellites
 
     TORBITSLOTS slots;
     if (primary || orbit > 14.0) {

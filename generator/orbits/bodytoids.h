@@ -23,6 +23,7 @@ public:
     void INIT() override;
     char* SNAME() override;
     char* SONELINE(char* buffer) override;
+    void addPagePlaceholders(xrg::TemplateFill& fill) override;
 
     // The belt's physical figures.
     void GENERATE(TRAND& dice);

@@ -128,6 +128,7 @@ public:
     // The population-styled name.
     const char* SPOPNAME();
     char* SONELINE(char* buffer) override;
+    void addPagePlaceholders(xrg::TemplateFill& fill) override;
 
     char* STEMP(char* buffer);
     static char* SWATERPC(int16_t percent, char* buffer);

@@ -23,4 +23,12 @@ inline int32_t positionInSector(int32_t v, int32_t size)
     return static_cast<int32_t>((int64_t{v} - 1) % size + size - 1);
 }
 
+// The place of a sector whose position in it is `position`: the inverse of
+// positionInSector, which for negative places is (v - 2) modulo the size.
+inline int64_t placeInSector(int32_t sector, int32_t position, int32_t size)
+{
+    const int64_t first = int64_t{sector} * size;
+    return sector >= 0 ? first + position : first + (position + 2) % size;
+}
+
 }  // namespace xrg::axis

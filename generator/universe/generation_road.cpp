@@ -87,7 +87,7 @@ void TUNIVERSE::GENERATEALLIEGENCE(TSYSTEM* system)
     int a = dice.D(2);
     a += world.zone != 'G';
     a += world.upp.tec.IVAL() < 5;
-    const int16_t port = world.upp.por.IVAL();
+    const char port = world.upp.por.CVAL();
     a += port == 'X' || port == 'Y';
     if (a >= 11) {
         world.allegiance[0] = world.allegiance[1] = '-';

@@ -2,6 +2,7 @@
 
 #include "core/build_variant.h"
 #include "core/record_io.h"
+#include "core/template_texts.h"
 #include "core/text_line.h"
 
 #include <cstdio>
@@ -45,8 +46,7 @@ bool hasTrade(const TUPP& upp, TTRADECLASS c) { return (upp.trade >> static_cast
 // Appends an HT Image text to the icons gathered so far, cut to their buffer.
 void appendIcon(std::string& icons, const char* key)
 {
-    char value[XRG_INI_EXTENDED];
-    icons += TOBJECT::GETEXTENDEDINIPARAMETER("HT Image", key, value);
+    icons += xrg::templateText("HT Image", key);
     if (icons.size() > kIconText - 1)
         icons.resize(kIconText - 1);
 }
@@ -357,40 +357,49 @@ char* TMAINWORLD::SONELINE(char* buffer)
     return out;
 }
 
+void TMAINWORLD::addPagePlaceholders(xrg::TemplateFill& fill)
+{
+    const auto add = [&](std::string_view key, auto make) { fill.add(key, make); };
+    add("{{name}}", [&] { return SPOPNAME(); });
+    add("{{upp}}", [&] { return upp.SUPP(); });
+    add("{{data}}", [&] { return upp.SUPP(); });
+    add("{{bases}}", [&] { return SBASES(); });
+    add("{{tradecodes}}", [&] { return upp.STRADECODES(); });
+    add("{{extra}}", [&] { return SEXTRA(); });
+    add("{{all}}", [&] { return allegiance; });
+    add("{{stars}}", [&] { return SSTARS(); });
+    add("{{worldicon}}", [&] {
+        std::string icon;
+        appendIcon(icon, upp.siz.IVAL() == 0 ? "WorldToid" : upp.hyd.IVAL() == 0 ? "WorldDry" : "WorldWet");
+        return icon;
+    });
+    add("{{baseicon}}", [&] {
+        std::string icons;
+        if (ISCOUTBASE())
+            appendIcon(icons, "BaseS");
+        if (INAVALBASE())
+            appendIcon(icons, "BaseN");
+        if (ILOCALBASE())
+            appendIcon(icons, "BaseM");
+        return icons;
+    });
+    add("{{staricon}}", [&] {
+        std::string icons;
+        for (const TSTAR& star : stars) {
+            if (star.present()) {
+                char key[16];
+                std::snprintf(key, sizeof key, "WorldSun%c", star.STYPE()[0]);
+                appendIcon(icons, key);
+            }
+        }
+        return icons;
+    });
+}
+
 void TMAINWORLD::HYPERTEXTSUBSTITUTE(char* text)
 {
-    const auto put = [text](const char* pattern, const char* replacement) {
-        SUBSTITUTE(text, XRG_INI_EXTENDED, pattern, replacement);
-    };
-    put("{{name}}", SPOPNAME());
-    put("{{upp}}", upp.SUPP());
-    put("{{data}}", upp.SUPP());
-    put("{{bases}}", SBASES());
-    put("{{tradecodes}}", upp.STRADECODES());
-    put("{{extra}}", SEXTRA());
-    put("{{all}}", allegiance);
-    put("{{stars}}", SSTARS());
-
-    std::string icons;
-    appendIcon(icons, upp.siz.IVAL() == 0 ? "WorldToid" : upp.hyd.IVAL() == 0 ? "WorldDry" : "WorldWet");
-    put("{{worldicon}}", icons.c_str());
-
-    icons.clear();
-    if (ISCOUTBASE())
-        appendIcon(icons, "BaseS");
-    if (INAVALBASE())
-        appendIcon(icons, "BaseN");
-    if (ILOCALBASE())
-        appendIcon(icons, "BaseM");
-    put("{{baseicon}}", icons.c_str());
-
-    icons.clear();
-    for (const TSTAR& star : stars) {
-        if (star.present()) {
-            char key[16];
-            std::snprintf(key, sizeof key, "WorldSun%c", star.STYPE()[0]);
-            appendIcon(icons, key);
-        }
-    }
-    put("{{staricon}}", icons.c_str());
+    const std::string copy = text;
+    xrg::TemplateFill fill(copy);
+    addPagePlaceholders(fill);
+    fill.resultInto(text, XRG_INI_EXTENDED);
 }

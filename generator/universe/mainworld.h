@@ -1,6 +1,7 @@
 #pragma once
 
 #include "universe/star.h"
+#include "core/placeholders.h"
 #include "core/tobject.h"
 #include "core/trand.h"
 #include "language/tlanguage.h"
@@ -106,6 +107,8 @@ public:
     // Fills in the world's placeholders of a page text; `text` is a working
     // buffer of XRG_INI_EXTENDED characters.
     void HYPERTEXTSUBSTITUTE(char* text);
+    // The page export's placeholders of the world.
+    void addPagePlaceholders(xrg::TemplateFill& fill);
 
 private:
     void generateAsOther(TRAND& dice, char orbitZone, const TMAINWORLD& main);

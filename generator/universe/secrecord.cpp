@@ -95,8 +95,9 @@ fs::path sectorFile(const TSECRECORD& record)
     return platform::findNoCase(dir, named.filename().string());
 }
 
-// Calls f(slot, x, y, z) for each cell of the sector in slot order (x outermost,
-// z innermost); cells beyond the ends of the coordinates are left out.
+// Calls f(slot, x, y, z) for each cell of the sector in the order of the fill
+// (x outermost, z innermost, from the sector's first cell); a cell's slot is its
+// SYSOFF. Cells beyond the ends of the coordinates are left out.
 template <typename F>
 void forEachCell(const TSECRECORD& record, F f)
 {
@@ -104,13 +105,15 @@ void forEachCell(const TSECRECORD& record, F f)
     const int64_t ox = int64_t(record.x) * u.sectorW, oy = int64_t(record.y) * u.sectorH,
                   oz = int64_t(record.z) * u.sectorD;
     const auto inside = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    int32_t slot = 0;
     for (int64_t x = ox; x < ox + u.sectorW; ++x)
         for (int64_t y = oy; y < oy + u.sectorH; ++y)
-            for (int64_t z = oz; z < oz + u.sectorD; ++z, ++slot)
-                if (inside(x) && inside(y) && inside(z) &&
-                    !f(slot, static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)))
+            for (int64_t z = oz; z < oz + u.sectorD; ++z) {
+                if (!inside(x) || !inside(y) || !inside(z))
+                    continue;
+                const auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y), cz = static_cast<int32_t>(z);
+                if (!f(int32_t{u.SYSOFF(cx, cy, cz)}, cx, cy, cz))
                     return;
+            }
 }
 
 off_t fileSize(int file)
@@ -327,18 +330,17 @@ void TSECRECORD::existenceFromSeeds()
     });
 }
 
-// The slot holds the existence of the cell at its place in the walk of FILL
-// (the sector's first cell plus the slot's position), which for negative
-// coordinates is not always the cell that SYSOFF maps to the slot.
+// The slot holds the existence of the cell whose SYSOFF it is.
 void TSECRECORD::askCell(int32_t slot)
 {
     const TUNIVERSE& u = *universe;
     const int32_t px = slot / (u.sectorH * u.sectorD), py = slot / u.sectorD % u.sectorH, pz = slot % u.sectorD;
-    table[slot] =
-        u.EXISTS(static_cast<int32_t>(int64_t(x) * u.sectorW + px), static_cast<int32_t>(int64_t(y) * u.sectorH + py),
-                 static_cast<int32_t>(int64_t(z) * u.sectorD + pz))
-            ? 1
-            : 0;
+    using xrg::axis::placeInSector;
+    table[slot] = u.EXISTS(static_cast<int32_t>(placeInSector(x, px, u.sectorW)),
+                           static_cast<int32_t>(placeInSector(y, py, u.sectorH)),
+                           static_cast<int32_t>(placeInSector(z, pz, u.sectorD)))
+                      ? 1
+                      : 0;
 }
 
 void TSECRECORD::askEveryCell()

@@ -6,6 +6,7 @@
 #include "core/xrgapi.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 
 class TBODYSTAR;
@@ -76,4 +77,9 @@ public:
     // `buffer` (EXTENDED_SIZE characters, whole lines as far as they fit) or a
     // static buffer, which holds the whole text, when it is null.
     char* SEXTENDEDSYSTEM(char* buffer);
+
+    // Pages: the system's page into `directory` when the flags hold 4; its
+    // item of a subsector page's template section, then the section's `InterItem`.
+    void EXPORTHYPERTEXTSYSTEM(const char* directory, int16_t flags);
+    void EXPORTHYPERTEXTSYSTEMLIST(std::FILE* file, const char* section);
 };

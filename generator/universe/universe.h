@@ -109,6 +109,15 @@ public:
     int16_t READFROMDISK(TSYSTEM* system);
     void GENERATEALLIEGENCE(TSYSTEM* system);
 
+    // Pages: the name of the page of a place, the place's six hex digits, the
+    // kind's suffix ("S", "U", "Y") and the `Extension` of [HT General].
+    static char* SHYPERTEXTNAME(int32_t x, int32_t y, int32_t z, const char* suffix);
+    // The pages of the sector (subsector) whose first cell is the place, into
+    // `directory`, as far as the flags ask: 1 the sector page, 2 the subsector
+    // pages, 4 the system pages.
+    void EXPORTHYPERTEXTSECTOR(const char* directory, int16_t flags, int32_t x, int32_t y, int32_t z);
+    void EXPORTHYPERTEXTSUBSECTOR(const char* directory, int16_t flags, int32_t x, int32_t y, int32_t z);
+
     // Sector text files. Export writes one line per system of the sector of
     // the given indexes; 0, or -1 when the file cannot be written whole.
     int16_t EXPORT(const char* fileName, int32_t sx, int32_t sy, int32_t sz);

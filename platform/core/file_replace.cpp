@@ -10,20 +10,26 @@ namespace platform {
 
 bool replaceFileWhole(const std::filesystem::path& target, std::string_view contents)
 {
+    return replaceFileWhole(target, [contents](int fd) {
+        for (std::size_t done = 0; done < contents.size();) {
+            const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    });
+}
+
+bool replaceFileWhole(const std::filesystem::path& target, const std::function<bool(int fd)>& write)
+{
     std::string tmpl = (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path())
                            .append("." + target.filename().string() + ".XXXXXX")
                            .string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
+    bool ok = write(fd);
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) {

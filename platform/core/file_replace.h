@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +11,9 @@ namespace platform {
 // new one, never half of either. Returns false (and leaves `target` as it was)
 // when any step fails.
 bool replaceFileWhole(const std::filesystem::path& target, std::string_view contents);
+
+// The same with the contents written by `write` on the temporary file's
+// descriptor; `write` returns false when it failed.
+bool replaceFileWhole(const std::filesystem::path& target, const std::function<bool(int fd)>& write);
 
 }  // namespace platform

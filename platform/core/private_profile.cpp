@@ -4,7 +4,7 @@
 #include "settings_folder.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -184,6 +184,42 @@ const Parsed* parsed(const std::filesystem::path& path)
     return &p;
 }
 
+bool writeLines(const std::filesystem::path& path, const std::vector<std::string_view>& lines)
+{
+    std::string result;
+    for (std::string_view line : lines) {
+        result += line;
+        result += '\n';
+    }
+    std::error_code ec;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    return replaceFileWhole(path, result);
+}
+
+// Drops the entries of `key` (every entry when none) and, for a whole
+// section, the header, in every section named `section`.
+bool deleteLines(const std::filesystem::path& path, std::string_view section, std::optional<std::string_view> key)
+{
+    const auto text = readWhole(path);
+    if (!text)
+        return true;
+    std::vector<std::string_view> kept;
+    bool inSection = false, changed = false;
+    for (std::string_view raw : splitLines(*text)) {
+        const Line line = classify(raw);
+        if (line.kind == Line::Section)
+            inSection = sameNoCase(line.name, section);
+        const bool drop = inSection && ((line.kind == Line::Section && !key) ||
+                                        (line.kind == Line::Entry && (!key || sameNoCase(line.name, *key))));
+        if (drop)
+            changed = true;
+        else
+            kept.push_back(raw);
+    }
+    return !changed || writeLines(path, kept);
+}
+
 }  // namespace
 
 std::optional<std::string> readProfileString(std::string_view file, std::string_view section, std::string_view key)
@@ -216,11 +252,16 @@ int getProfileInt(std::string_view section, std::string_view key, int fallback, 
     if (!value)
         return fallback;
     std::string_view v = trim(*value);
-    if (!v.empty() && v.front() == '+')
+    const bool negative = !v.empty() && v.front() == '-';
+    if (!v.empty() && (v.front() == '-' || v.front() == '+'))
         v.remove_prefix(1);
-    int n = 0;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    return r.ec == std::errc() ? n : fallback;
+    uint32_t n = 0;  // the low 32 bits of a longer number
+    for (const char c : v) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + uint32_t(c - '0');
+    }
+    return static_cast<int32_t>(negative ? 0u - n : n);
 }
 
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value, std::string_view file)
@@ -261,15 +302,17 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
         out.push_back(header);
         out.push_back(entry);
     }
-    std::string result;
-    for (std::string_view line : out) {
-        result += line;
-        result += '\n';
-    }
-    std::error_code ec;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), ec);
-    return replaceFileWhole(path, result);
+    return writeLines(path, out);
+}
+
+bool deleteProfileKey(std::string_view section, std::string_view key, std::string_view file)
+{
+    return deleteLines(settingsFile(file), section, key);
+}
+
+bool deleteProfileSection(std::string_view section, std::string_view file)
+{
+    return deleteLines(settingsFile(file), section, std::nullopt);
 }
 
 }  // namespace platform

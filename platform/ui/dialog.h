@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_host.h"
 #include "dialog_template.h"
 #include "resources.h"
 #include "system_menu.h"
@@ -24,27 +25,25 @@ inline constexpr int kOkButton = wxID_OK;
 // Colours of the dialog background and of the text of labels and radio
 // buttons in every dialog made after the call (push buttons keep the theme's).
 void setDialogColours(const wxColour& background, const wxColour& text);
+// The colours set, if any.
+std::optional<wxColour> dialogBackground();
+std::optional<wxColour> dialogTextColour();
+
+// The font of a template's controls.
+wxFont templateFont(const DialogTemplate& t);
 
 // A dialog built from a template: the controls at their places in pixels (a
 // control that GTK cannot draw at the template's height grows to its least
 // height, centred on its place), addressed by id. F1 asks for help; Alt+Space
 // and a right click on the background pop up the system menu.
-class Dialog : public wxDialog {
+class Dialog : public wxDialog, public ControlHost {
 public:
     Dialog(wxWindow* parent, const DialogTemplate& dialogTemplate, Resources resources);
 
     const Resources& resources() const { return resources_; }
 
-    wxWindow* item(int id) const;
     IconStatic* iconItem(int id) const;
     BitmapButton* bitmapButton(int id) const;
-
-    // The text of a label, button or edit field (UTF-8).
-    std::string itemText(int id) const;
-    void setItemText(int id, std::string_view text);
-
-    // Runs `handler` when the button or radio button `id` is clicked.
-    void onCommand(int id, std::function<void()> handler);
 
     SystemMenu& systemMenu() { return systemMenu_; }
     void popUpSystemMenu(wxPoint where);
@@ -69,19 +68,12 @@ protected:
     virtual void onHelp();
 
 private:
-    void createControl(const ControlTemplate& c);
-    void growToLeastHeight(wxWindow& w, const wxRect& place);
-    void closeRadioGroup();
-    void onCommandEvent(wxCommandEvent& e);
     void onCharHook(wxKeyEvent& e);
     void onPaint(wxPaintEvent& e);
 
     Resources resources_;
     SystemMenu systemMenu_;
-    std::map<int, std::function<void()>> handlers_;
-    std::optional<wxColour> labelColour_;
     wxBitmap background_;
-    bool radioGroupOpen_ = false;
     bool initialised_ = false;
 };
 

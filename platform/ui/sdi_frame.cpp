@@ -1,27 +1,11 @@
 #include "sdi_frame.h"
 
+#include "print_commands.h"
+
 #include <wx/accel.h>
 #include <wx/filedlg.h>
-#include <wx/print.h>
-#include <wx/printdlg.h>
-#include <wx/statusbr.h>
-#include <wx/toolbar.h>
-#include <wx/utils.h>
-
-#include <algorithm>
 
 namespace platform::ui {
-namespace {
-
-enum Pane { kMessagePane, kCapsPane, kNumPane, kScrollPane, kPanes };
-
-wxPrintDialogData& printSettings()
-{
-    static wxPrintDialogData data;
-    return data;
-}
-
-}  // namespace
 
 SdiFrame::SdiFrame(const std::string& title)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, wxSize(800, 600))
@@ -52,54 +36,16 @@ SdiView* SdiFrame::view() const { return dynamic_cast<SdiView*>(view_); }
 
 bool SdiFrame::createToolbar(const wxBitmap& strip, wxSize button, const std::vector<ToolButton>& buttons)
 {
-    const auto images = std::count_if(buttons.begin(), buttons.end(), [](const ToolButton& b) { return b.id != 0; });
-    if (!strip.IsOk() || strip.GetWidth() < images * button.x || strip.GetHeight() < button.y)
-        return false;
-    wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-    if (!bar)
-        return false;
-    bar->SetToolBitmapSize(button);
-    int image = 0;
-    for (const ToolButton& b : buttons) {
-        if (b.id == 0) {
-            bar->AddSeparator();
-            continue;
-        }
-        const wxRect cut(image++ * button.x, 0, button.x, button.y);
-        const wxString prompt = wxString::FromUTF8(b.prompt);
-        bar->AddTool(b.id, prompt, strip.GetSubBitmap(cut), prompt);
-    }
-    return bar->Realize();
+    return createToolbarStrip(*this, strip, button, buttons);
 }
 
-bool SdiFrame::createStatusBar()
-{
-    wxStatusBar* bar = CreateStatusBar(kPanes);
-    if (!bar)
-        return false;
-    const int widths[kPanes] = {-1, 40, 40, 40};
-    bar->SetStatusWidths(kPanes, widths);
-    return true;
-}
+bool SdiFrame::createStatusBar() { return createKeyStatusBar(*this); }
 
-void SdiFrame::setMessageText(const std::string& text)
-{
-    if (GetStatusBar())
-        SetStatusText(wxString::FromUTF8(text), kMessagePane);
-}
+void SdiFrame::setMessageText(const std::string& text) { setStatusMessage(*this, text); }
 
 void SdiFrame::onIdle(wxIdleEvent& event)
 {
-    if (wxStatusBar* bar = GetStatusBar()) {
-        const auto show = [bar](int pane, const char* text, bool on) {
-            const wxString wanted = on ? text : "";
-            if (bar->GetStatusText(pane) != wanted)
-                bar->SetStatusText(wanted, pane);
-        };
-        show(kCapsPane, "CAP", wxGetKeyState(WXK_CAPITAL));
-        show(kNumPane, "NUM", wxGetKeyState(WXK_NUMLOCK));
-        show(kScrollPane, "SCRL", wxGetKeyState(WXK_SCROLL));
-    }
+    updateKeyPanes(*this);
     event.Skip();
 }
 
@@ -115,32 +61,11 @@ void SdiFrame::fileOpen(const std::filesystem::path& file)
         view()->onInitialUpdate();
 }
 
-void SdiFrame::filePrint()
-{
-    wxPrinter printer(&printSettings());
-    std::unique_ptr<wxPrintout> printout(view()->makePrintout());
-    printer.Print(this, printout.get(), true);
-}
+void SdiFrame::filePrint() { printWithDialog(this, view()->makePrintout()); }
 
-void SdiFrame::filePrintPreview()
-{
-    auto* preview = new wxPrintPreview(view()->makePrintout(), view()->makePrintout(), &printSettings().GetPrintData());
-    if (!preview->IsOk()) {
-        delete preview;
-        return;
-    }
-    auto* frame = new wxPreviewFrame(preview, this, "Print Preview");
-    frame->Initialize();
-    frame->Show();
-}
+void SdiFrame::filePrintPreview() { showPrintPreview(this, view()->makePrintout(), view()->makePrintout()); }
 
-void SdiFrame::filePrintSetup()
-{
-    wxPageSetupDialogData data(printSettings().GetPrintData());
-    wxPageSetupDialog dialog(this, &data);
-    if (dialog.ShowModal() == wxID_OK)
-        printSettings().SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
-}
+void SdiFrame::filePrintSetup() { printSetup(this); }
 
 void SdiFrame::onCommand(wxCommandEvent& event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame_bars.h"
+
 #include <wx/frame.h>
 
 #include <filesystem>
@@ -31,12 +33,6 @@ public:
     virtual void onInitialUpdate() = 0;
     // A printout of the view for printing and preview, owned by the caller.
     virtual wxPrintout* makePrintout() = 0;
-};
-
-// One button of a toolbar, or a separator (id 0).
-struct ToolButton {
-    int id = 0;
-    std::string prompt;
 };
 
 // The main frame of a single-document program: one document and one view,

@@ -204,11 +204,19 @@ TEST_F(OrbitTree, EveryStarWithSlotsCapturesOneToFourWorlds)
     }
 }
 
-TEST_F(OrbitTree, MainWorldWithoutAPrimaryGetsABareRoot)
+// The root still takes its details: code -1 and class 0 are held to the
+// tables' first cell, Ia B0 (mass 60, radius 52), and both are reported.
+TEST_F(OrbitTree, MainWorldWithoutAPrimaryGetsARootWithoutSatellites)
 {
+    stelvane_test::MessageRecorder recorder;
     Tree tree(99, -1);
+    ASSERT_EQ(tree.mainWorld.stars[0].spectral, -1);
     EXPECT_EQ(tree.root->satellites, nullptr);
     EXPECT_EQ(tree.root->spectral, -1);
+    EXPECT_DOUBLE_EQ(tree.root->mass, 60);
+    EXPECT_DOUBLE_EQ(tree.root->diameter, 104);
+    EXPECT_GT(tree.root->outerLimit, tree.root->innerLimit);
+    EXPECT_FALSE(recorder.texts().empty());
 }
 
 TEST_F(OrbitTree, DimStarsDrawOnlySlotsOfTheTable)

@@ -96,8 +96,8 @@ TEST(Generation, PlacesOfBothModelsGiveThePinnedTextsRecordsAndDraws)
 {
     useShippedIni();
     int32_t imperium = 0, sysgen = 0;
-    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 8569695551271491832u);
-    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 8540051322717913055u);
+    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 1415460227972867844u);
+    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 17084464128209710613u);
     EXPECT_GT(imperium, 250);
     EXPECT_GT(sysgen, 250);
 }

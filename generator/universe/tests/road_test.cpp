@@ -218,40 +218,36 @@ TEST(Road, OneLineText)
     }
 }
 
+// A hand-made world at a place whose roll throws 2D = 10: a green zone and
+// tech 9 add nothing, so starport X (or Y) makes 11, "--", and any other port
+// leaves 10, the code of the sector at the place moved by 2D - 7 on each axis.
 TEST(Road, AllegianceFollowsItsRoll)
 {
     sf::useSaveDir();
     for (int model = 0; model < 2; ++model) {
         auto u = makeUniverse(model);
-        int branches[3] = {};
-        for (int32_t x = 0; x < 60; ++x) {
-            TSYSTEM* s = u->GENERATE(x, 2 * x, 0);
-            const TMAINWORLD& w = s->mainWorld;
-            TRAND dice;
-            dice.MAGIC(u->XYZSEED(x, 2 * x, 0, SYSTEMRANGE), 0x400);
-            int a = dice.D(2);
-            a += w.zone != 'G';
-            a += w.upp.tec.IVAL() < 5;
-            a += w.upp.por.IVAL() == 'X' || w.upp.por.IVAL() == 'Y';
-            std::string expected;
-            if (a >= 11) {
-                expected = "--";
-                ++branches[0];
-            } else if (a <= 7) {
-                expected = std::string(u->SSECNAME(x, 2 * x, 0)).substr(0, 2);
-                ++branches[1];
-            } else {
-                const int32_t mx = x + dice.D(2) - 7;
-                const int32_t my = 2 * x + dice.D(2) - 7;
-                const int32_t mz = model == 1 ? dice.D(2) - 7 : 0;
-                expected = std::string(u->SSECNAME(mx, my, mz)).substr(0, 2);
-                ++branches[2];
-            }
-            EXPECT_EQ(std::string(w.allegiance), expected) << x;
-            u->DELETE(s);
+        int32_t x = 0;
+        TRAND dice;
+        for (;; ++x) {
+            dice.MAGIC(u->XYZSEED(x, 5, 1, SYSTEMRANGE), 0x400);
+            if (dice.D(2) == 10)
+                break;
         }
-        EXPECT_GT(branches[0] * branches[1] * branches[2], 0)
-            << branches[0] << " " << branches[1] << " " << branches[2];
+        int32_t moved[3] = {x + dice.D(2) - 7, 5 + dice.D(2) - 7, 1};
+        if (model == 1)
+            moved[2] = 1 + dice.D(2) - 7;
+        const std::string movedCode = std::string(u->SSECNAME(moved[0], moved[1], moved[2])).substr(0, 2);
+
+        TSYSTEM* s = u->GENERATE(x, 5, 1);
+        s->mainWorld.zone = 'G';
+        s->mainWorld.upp.tec.value = 9;
+        for (const char port : {'X', 'Y', 'A', 'E'}) {
+            s->mainWorld.upp.por.value = port;
+            u->GENERATEALLIEGENCE(s);
+            EXPECT_EQ(std::string(s->mainWorld.allegiance), port == 'X' || port == 'Y' ? "--" : movedCode)
+                << model << " " << port;
+        }
+        u->DELETE(s);
     }
 }
 

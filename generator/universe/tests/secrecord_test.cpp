@@ -2,12 +2,15 @@
 #include "universe/secrecord.h"
 #include "sector_files.h"
 #include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <ostream>
-
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,34 +28,113 @@ void cellsOf(TUNIVERSE& u, int32_t& empty, int32_t& full)
         (u.EXISTS(x, 3, 0) ? full : empty) = x;
 }
 
-TEST(TSECRECORD, FirstTouchFillsFromExistenceAndMakesNoFile)
+std::unique_ptr<TUNIVERSE> makeModel(int model)
+{
+    if (model == 0)
+        return std::make_unique<TIMPERIUM>();
+    return std::make_unique<TSYSGEN>();
+}
+
+// A cell of each sign in each axis that the model has.
+struct SectorCase {
+    int model;
+    int32_t x, y, z;
+};
+constexpr SectorCase kSectorsOfEverySign[] = {
+    {0, -5, -7, 0},  {0, 5, -7, 0}, {0, -5, 7, 0}, {0, 5, 7, 0},  {0, -40, -50, 0},
+    {1, -3, -4, -5}, {1, 3, 4, -5}, {1, -3, 4, 5}, {1, 3, -4, 5}, {1, 3, 4, 5},
+};
+
+// Calls f(x, y, z) for every cell of the sector that holds the case's cell.
+template <typename F>
+void forSectorCells(const TUNIVERSE& u, const SectorCase& c, F f)
+{
+    int32_t sx, sy, sz;
+    u.GYCTOGSC(c.x, c.y, c.z, sx, sy, sz);
+    for (int32_t x = sx * u.sectorW; x < (sx + 1) * u.sectorW; ++x)
+        for (int32_t y = sy * u.sectorH; y < (sy + 1) * u.sectorH; ++y)
+            for (int32_t z = sz * u.sectorD; z < (sz + 1) * u.sectorD; ++z)
+                f(x, y, z);
+}
+
+TEST(TSECRECORD, PlacesInTheirSectorFromTheirPositions)
+{
+    // Worked from the position rule: v < 0 lies at (v - 2) modulo the size.
+    struct Case {
+        int32_t sector, position, size;
+        int64_t place;
+    };
+    for (const Case& c : {Case{-1, 29, 32, -1}, Case{-1, 0, 32, -30}, Case{-1, 31, 32, -31}, Case{-1, 30, 32, -32},
+                          Case{-2, 0, 32, -62}, Case{-1, 7, 10, -1}, Case{-1, 8, 10, -10}, Case{-1, 0, 1, -1},
+                          Case{0, 29, 32, 29}, Case{3, 5, 10, 35}})
+        EXPECT_EQ(xrg::axis::placeInSector(c.sector, c.position, c.size), c.place)
+            << c.sector << " " << c.position << " " << c.size;
+}
+
+// Each cell's slot is its own SYSOFF: without a file, and with the file that
+// the fill's table was written into, every cell exists as generation says.
+TEST(TSECRECORD, EveryCellExistsAsGeneratedInSectorsOfEverySign)
 {
     sf::useSaveDir();
-    for (int model = 0; model < 2; ++model) {
-        std::unique_ptr<TUNIVERSE> u;
-        if (model == 0)
-            u = std::make_unique<TIMPERIUM>();
-        else
-            u = std::make_unique<TSYSGEN>();
-        TSECRECORD* r = u->SECFIND(-5, 3, 0);
+    for (const SectorCase& c : kSectorsOfEverySign) {
+        SCOPED_TRACE(::testing::Message() << c.model << ": " << c.x << ", " << c.y << ", " << c.z);
+        auto u = makeModel(c.model);
+        TSECRECORD* r = u->SECFIND(c.x, c.y, c.z);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(u->records, r);
-        EXPECT_EQ(std::vector<int32_t>({r->x, r->y, r->z}), std::vector<int32_t>({-1, 0, 0}));
-        // Slot by slot in the walk's order, each holds the existence of the
-        // cell at its place in the walk (asked for every cell first).
-        for (int32_t px = 0; px < u->sectorW; ++px)
-            for (int32_t py = 0; py < u->sectorH; ++py)
-                for (int32_t pz = 0; pz < u->sectorD; ++pz)
-                    u->SYSEXISTS(-u->sectorW + px, py, pz);
-        int32_t slot = 0;
-        for (int32_t px = 0; px < u->sectorW; ++px)
-            for (int32_t py = 0; py < u->sectorH; ++py)
-                for (int32_t pz = 0; pz < u->sectorD; ++pz, ++slot)
-                    ASSERT_EQ(r->table[slot], u->EXISTS(-u->sectorW + px, py, pz)) << slot;
-        EXPECT_EQ(u->SECFIND(-1, u->sectorH - 1, 0), r);
+        forSectorCells(*u, c, [&](int32_t x, int32_t y, int32_t z) {
+            ASSERT_EQ(u->SYSEXISTS(x, y, z), u->EXISTS(x, y, z)) << x << ", " << y << ", " << z;
+            EXPECT_EQ(r->table[u->SYSOFF(x, y, z)], u->EXISTS(x, y, z));
+        });
         EXPECT_EQ(r->file, -1);
+        EXPECT_TRUE(fs::is_empty(sf::saveDir()));
+
+        // Flipping the case's cell writes the whole table into a new file.
+        const int16_t flipped = u->EXISTS(c.x, c.y, c.z) ? 0 : 1;
+        ASSERT_EQ(u->SETSYSEXISTS(flipped, c.x, c.y, c.z), 0);
+        auto back = makeModel(c.model);
+        forSectorCells(*back, c, [&](int32_t x, int32_t y, int32_t z) {
+            const bool theFlippedCell = x == c.x && y == c.y && z == c.z;
+            ASSERT_EQ(back->SYSEXISTS(x, y, z), theFlippedCell ? flipped : back->EXISTS(x, y, z))
+                << x << ", " << y << ", " << z;
+        });
+        ASSERT_EQ(u->RESETSECTOR(c.x, c.y, c.z), 0);
     }
-    EXPECT_TRUE(fs::is_empty(sf::saveDir()));
+}
+
+// An edited system outlives the compaction that the 33rd save of another
+// system of its sector sets off.
+TEST(TSECRECORD, CompactionKeepsTheStoredSystemsOfSectorsOfEverySign)
+{
+    sf::useSaveDir();
+    for (const SectorCase& c : kSectorsOfEverySign) {
+        SCOPED_TRACE(::testing::Message() << c.model << ": " << c.x << ", " << c.y << ", " << c.z);
+        auto u = makeModel(c.model);
+        std::vector<std::array<int32_t, 3>> systems;
+        forSectorCells(*u, c, [&](int32_t x, int32_t y, int32_t z) {
+            if (u->SYSEXISTS(x, y, z))
+                systems.push_back({x, y, z});
+        });
+        ASSERT_GE(systems.size(), 2u);
+        const auto [ax, ay, az] = systems.front();
+        const auto [bx, by, bz] = systems.back();
+        TSYSTEM* a = u->GENERATE(ax, ay, az);
+        a->mainWorld.SETNAME("Edited");
+        ASSERT_EQ(u->SAVETODISK(a), 0);
+        u->DELETE(a);
+        for (int i = 0; i < TSECRECORD::COMPACT_AT + 1; ++i) {
+            TSYSTEM* b = u->GENERATE(bx, by, bz);
+            ASSERT_EQ(u->SAVETODISK(b), 0);
+            u->DELETE(b);
+        }
+        a = u->GENERATE(ax, ay, az);
+        EXPECT_STREQ(a->mainWorld.SNAME(), "Edited");
+        u->DELETE(a);
+        auto back = makeModel(c.model);
+        a = back->GENERATE(ax, ay, az);
+        EXPECT_STREQ(a->mainWorld.SNAME(), "Edited");
+        back->DELETE(a);
+        ASSERT_EQ(u->RESETSECTOR(c.x, c.y, c.z), 0);
+    }
 }
 
 TEST(TSECRECORD, SettingExistenceMakesTheFile)

@@ -66,7 +66,7 @@ TEST(DataExchange, ChecksWithTheStandardMessages)
         {false, "abc", "Please enter an integer."},
         {false, "5x", "Please enter an integer."},
         {false, "", "Please enter an integer."},
-        {false, "13", "Please enter a number between 1 and 12."},
+        {false, "13", "Please enter an integer between 1 and 12."},
         {true, "1.5", ""},
         {true, "1,5", "Please enter a number."},
         {true, "3", "Please enter a number between 0.5 and 2.5."},
