@@ -310,6 +310,35 @@ TEST_F(MapEdit, ARefusedSaveSaysWhereAndTheMapShowsWhatIsStored)
     EXPECT_EQ(storedName(), before);
 }
 
+TEST_F(MapEdit, ADoubleClickOnASystemOpensItsBodies)
+{
+    const Rect cell = map->geometry().cellRect(map->cursorX(), map->cursorY());
+    TSYSTEM* system = map->FocusedSystem();
+    std::string line;
+    whenShown<platform::ui::Dialog>("Expanded System", [&](platform::ui::Dialog& d) { line = d.itemText(1003); });
+    frame->view()->mapWindow()->DoubleClickAt(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    EXPECT_EQ(line, system->mainWorld.SONELINE(nullptr));
+    EXPECT_EQ(map->FocusedSystem(), system);  // the map keeps its system
+}
+
+TEST_F(SystemDialogs, ADoubleClickOnASpectralButtonMovesAboutOneClass)
+{
+    system->mainWorld.stars[0].spectral = 54;
+    CMainworldEditDlg dlg(system->mainWorld, frame);
+    dlg.Show();
+    viewer_test::pump();
+    wxWindow* down = dlg.item(1117);
+    for (wxEventType t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+        wxMouseEvent e(t);
+        e.SetPosition(wxPoint(3, 3));
+        e.SetEventObject(down);
+        down->ProcessWindowEvent(e);
+    }
+    EXPECT_EQ(dlg.itemText(1120), "G4");  // K4 (54) less 1 and 9: 44
+    EXPECT_EQ(dlg.edit().star(0).spectral, 44);
+    dlg.Hide();
+}
+
 TEST(BitmapButton, ADoubleClickIsOneClickAndOneNotice)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "buttons");
