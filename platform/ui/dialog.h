@@ -53,6 +53,10 @@ public:
 
     // Exchanges the members with the controls; false when a check failed.
     bool updateData(bool saveAndValidate = true);
+    // The framework's exchange: into the controls when the dialog starts, out
+    // of them on OK, which closes the dialog only when every check passed.
+    bool TransferDataToWindow() override { return updateData(false); }
+    bool TransferDataFromWindow() override { return updateData(true); }
 
     // The picture shown for the program while the dialog is minimised or dragged.
     void setApplicationIcon(const wxBitmap& icon);

@@ -2,6 +2,7 @@
 // title artwork) into data/<program>/ as PNG files. Run by scripts/make_pictures.sh.
 #include "dialog_units.h"
 #include "suite_buttons.h"
+#include "terrain_pictures.h"
 
 #include <wx/app.h>
 #include <wx/brush.h>
@@ -495,6 +496,70 @@ void charGenPictures()
              [&](wxGraphicsContext& gc) { drawDie(gc, 1.5, 1.5, 13, ivory, edge, face, ink); });
 }
 
+// The language text tool: the application icon (a page of script) and the
+// toolbar strip of New, Open, Save, Cut, Copy, Paste, Print and About; 16 x 15 each.
+void langTextPictures()
+{
+    save("steltext", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(90, 70, 40), 1));
+        gc.SetBrush(wxBrush(wxColour(245, 232, 200)));
+        gc.DrawRectangle(5.5, 2.5, 21, 27);
+        gc.SetPen(wxPen(wxColour(40, 30, 120), 2));
+        for (int row = 0; row < 4; ++row) {
+            const double y = 6 + row * 6;
+            gc.StrokeLine(9, y + 4, 11, y);
+            gc.StrokeLine(11, y, 13, y + 4);
+            gc.StrokeLine(15, y, 15, y + 4);
+            gc.StrokeLine(18, y, 22, y + 4);
+            gc.StrokeLine(22, y, 18, y + 4);
+        }
+    });
+    save("steltext", "2", 16 * 8, 15, false, [](wxGraphicsContext& gc) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 128, 15);
+        const wxPen ink(*wxBLACK, 1);
+        const auto page = [&](double x, double y, double w, double h) {
+            gc.SetPen(ink);
+            gc.SetBrush(*wxWHITE_BRUSH);
+            wxGraphicsPath p = gc.CreatePath();
+            p.MoveToPoint(x, y);
+            p.AddLineToPoint(x + w - 3, y);
+            p.AddLineToPoint(x + w, y + 3);
+            p.AddLineToPoint(x + w, y + h);
+            p.AddLineToPoint(x, y + h);
+            p.CloseSubpath();
+            gc.DrawPath(p);
+        };
+        page(3.5, 1.5, 9, 12);  // New
+        gc.SetPen(ink);
+        gc.SetBrush(wxBrush(wxColour(230, 200, 80)));  // Open: a folder
+        gc.DrawRectangle(16 + 1.5, 4.5, 12, 8);
+        gc.DrawRectangle(16 + 1.5, 2.5, 5, 2);
+        gc.SetBrush(wxBrush(wxColour(40, 40, 140)));  // Save: a disk
+        gc.DrawRectangle(32 + 2.5, 1.5, 11, 12);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(32 + 4.5, 1.5, 7, 4);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);  // Cut: scissors
+        gc.StrokeLine(48 + 5, 1, 48 + 10, 9);
+        gc.StrokeLine(48 + 11, 1, 48 + 6, 9);
+        gc.DrawEllipse(48 + 3, 9, 4, 4);
+        gc.DrawEllipse(48 + 9, 9, 4, 4);
+        page(64 + 1.5, 1.5, 8, 9);  // Copy
+        page(64 + 6.5, 4.5, 8, 9);
+        gc.SetPen(ink);
+        gc.SetBrush(wxBrush(wxColour(170, 120, 60)));  // Paste: a clipboard
+        gc.DrawRectangle(80 + 2.5, 2.5, 10, 11);
+        page(80 + 6.5, 5.5, 7, 8);
+        gc.SetBrush(*wxWHITE_BRUSH);  // Print
+        gc.DrawRectangle(96 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(wxColour(128, 128, 128)));
+        gc.DrawRectangle(96 + 1.5, 6.5, 13, 6);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), wxColour(0, 0, 160));
+        gc.DrawText("?", 112 + 4, 0);  // About
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -521,6 +586,8 @@ int main(int argc, char** argv)
     animalPictures();
     shipDesignerPictures();
     charGenPictures();
+    worldMapPictures(outRoot);
+    langTextPictures();
     wxEntryCleanup();
     return 0;
 }

@@ -67,6 +67,9 @@ public:
     // Regenerates with the current radius (cut to what MAX_SIDE shows).
     void ApplyRadius();
     void SetRadius(int rx, int ry);
+    // The largest radii whose full extent MAX_SIDE holds, for the current flags.
+    int maxRadiusX() const;
+    int maxRadiusY() const;
     void ZoomOut();
     void ZoomIn();
     // Show (true) or hide the name strips.
@@ -95,8 +98,6 @@ public:
 private:
     void generate();
     void clampRadius();
-    int maxRadiusX() const;
-    int maxRadiusY() const;
     void setNames(uint8_t flag, bool show);
 
     TUNIVERSE* universe_ = nullptr;

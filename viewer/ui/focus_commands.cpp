@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "focus_target.h"
 #include "mainworld_edit_dlg.h"
+#include "route_dlg.h"
 #include "sample_words_dlg.h"
 #include "system_store.h"
 #include "travel_times_dlg.h"
@@ -47,11 +48,6 @@ bool editMainWorld(wxWindow* parent, TSYSTEM& system)
 }
 
 }  // namespace
-
-void NotThereYet(wxWindow* parent, const char* dialog)
-{
-    messageBox(parent, std::string("The ") + dialog + " dialog is not there yet.", MB_OK);
-}
 
 bool IsFocusCommand(int id)
 {
@@ -131,7 +127,7 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id)
         if (!universe)
             messageBox(parent, "No decalred universe!", MB_OK);
         else
-            NotThereYet(parent, "Route Calculator");
+            RunRouteCalculator(parent, *universe, focus);
         return false;
     case CMD_BODY_ANIMALS: messageBox(parent, NOT_IMPLEMENTED, MB_OK); return false;
     case CMD_BODY_WORDS:

@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "expanded_system_dlg.h"
 #include "focus_commands.h"
+#include "map_commands.h"
 #include "map_painter.h"
 #include "menu_build.h"
 
@@ -112,7 +113,6 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
     const MapGeometry g = map_.geometry();
     const int code = g.hitTest(point.x, point.y);
     const int64_t x = map_.centreX(), y = map_.centreY(), z = map_.centreZ();
-    wxBusyCursor wait;
     switch (code & 0xF0) {
     case HIT_GRID: {
         const CellOffset cell = g.pointToCell(point.x, point.y);
@@ -125,6 +125,7 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
         return;
     }
     case HIT_INNER_STRIP: {
+        wxBusyCursor wait;
         const int side = code & 0x0F;
         if (side == SIDE_TOP)
             map_.Goto(x, y - 1, z);
@@ -136,9 +137,10 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
             map_.Goto(x + 1, y, z);
         return;
     }
-    case HIT_SUBSECTOR_STRIP: NotThereYet(this, "Subsector"); return;
-    case HIT_SECTOR_STRIP: NotThereYet(this, "Sector"); return;
+    case HIT_SUBSECTOR_STRIP:
+    case HIT_SECTOR_STRIP: RenameAt(*this, point); return;
     default: {
+        wxBusyCursor wait;
         const int64_t dx = (code == HIT_TOP_LEFT || code == HIT_BOTTOM_LEFT) ? -1 : 1;
         const int64_t dy = (code == HIT_TOP_LEFT || code == HIT_TOP_RIGHT) ? -1 : 1;
         map_.Goto(x + dx, y, z);
@@ -166,6 +168,7 @@ void CUniverseMapWnd::askAndRun(const char* question, int16_t (TUNIVERSE::*opera
 {
     if (messageBox(this, question, platform::ui::MB_YESNO) != platform::ui::IDYES || !map_.universe())
         return;
+    wxBusyCursor wait;
     int32_t x = 0, y = 0, z = 0;
     map_.FocusCoordinates(x, y, z);
     (map_.universe()->*operation)(x, y, z);
@@ -175,24 +178,28 @@ void CUniverseMapWnd::askAndRun(const char* question, int16_t (TUNIVERSE::*opera
 void CUniverseMapWnd::paste()
 {
     int32_t x = 0, y = 0, z = 0;
-    if (PasteCoordinates(x, y, z))
+    if (PasteCoordinates(x, y, z)) {
+        wxBusyCursor wait;
         map_.Goto(x, y, z);
-    else
+    } else {
         messageBox(this, "Cannot paste from Clipboard.", platform::ui::MB_OK);
+    }
 }
 
 bool CUniverseMapWnd::RunCommand(int id)
 {
-    wxBusyCursor wait;
-    if (map_.Command(id))
-        return true;
+    {
+        wxBusyCursor wait;
+        if (map_.Command(id))
+            return true;
+    }
     switch (id) {
     case CMD_MAP_GOTO:
-    case CMD_VIEW_GOTO: NotThereYet(this, "Goto Point"); return true;
+    case CMD_VIEW_GOTO: GotoPoint(*this); return true;
     case CMD_MAP_RADIUS:
-    case CMD_VIEW_RADIUS: NotThereYet(this, "Set View Radius"); return true;
-    case CMD_IMPORT: NotThereYet(this, "Import"); return true;
-    case CMD_EXPORT: NotThereYet(this, "Export"); return true;
+    case CMD_VIEW_RADIUS: SetViewRadius(*this); return true;
+    case CMD_IMPORT: ImportSector(*this); return true;
+    case CMD_EXPORT: ExportSector(*this); return true;
     case CMD_PASTE: paste(); return true;
     case CMD_CLEAR_SECTOR:
         askAndRun("Clear all systems from sector: are you sure?", &TUNIVERSE::CLEARSECTOR);
@@ -206,8 +213,10 @@ bool CUniverseMapWnd::RunCommand(int id)
         return false;
     if (RunFocusCommand(this, map_, id))
         map_.RepaintCell(map_.cursorX(), map_.cursorY());
-    if (id == CMD_CREATE_SYSTEM || id == CMD_DELETE_SYSTEM)
+    if (id == CMD_CREATE_SYSTEM || id == CMD_DELETE_SYSTEM) {
+        wxBusyCursor wait;
         map_.Goto(map_.centreX(), map_.centreY(), map_.centreZ());
+    }
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -164,17 +167,62 @@ TEST(BodyPhysics, MassAndDensityAreInverse)
     EXPECT_NEAR(TBODY::CALCULATEDENSITYFROMMASSANDDIAMETER(mass, au), 0.5 * 5.157297576070139e-28, 1e-36);
 }
 
-TEST(BodyDice, TiltAndEccentricityStayInTheirTables)
+// A dice state whose next throws of n dice show the given values; the state
+// after them too.
+struct Throw {
+    int16_t dice, value;
+};
+std::pair<uint32_t, uint32_t> stateThrowing(std::initializer_list<Throw> throws)
 {
-    TRAND dice;
-    dice.SRAND(77);
-    for (int i = 0; i < 2000; ++i) {
-        const int16_t tilt = TBODY::GENERATETILT(dice);
-        EXPECT_GE(tilt, 0);
-        EXPECT_LE(tilt, 90);
-        const double e = TBODY::GENERATEECCN(dice);
-        EXPECT_GE(e, 0.0);
-        EXPECT_LE(e, 0.3);
+    for (uint32_t s = 1;; ++s) {
+        TRAND probe;
+        probe.state = s;
+        bool all = true;
+        for (const Throw& t : throws)
+            all = all && probe.D(t.dice) == t.value;
+        if (all)
+            return {s, probe.state};
+    }
+}
+
+TEST(BodyDice, TiltByTheTableRow)
+{
+    struct Case {
+        std::initializer_list<Throw> throws;
+        int16_t tilt;
+    };
+    const Case cases[] = {
+        {{{2, 2}, {2, 2}}, 0},           {{{2, 3}, {2, 12}}, 10},         {{{2, 5}, {2, 7}}, 15},
+        {{{2, 7}, {2, 2}}, 20},          {{{2, 9}, {2, 12}}, 40},         {{{2, 11}, {2, 7}}, 45},
+        {{{2, 12}, {1, 2}, {2, 7}}, 55}, {{{2, 12}, {1, 3}, {2, 2}}, 60}, {{{2, 12}, {1, 5}, {2, 12}}, 90},
+        {{{2, 12}, {1, 6}}, 90},  // a base of 90 takes no second throw
+    };
+    for (const Case& c : cases) {
+        const auto [start, end] = stateThrowing(c.throws);
+        TRAND dice;
+        dice.state = start;
+        EXPECT_EQ(TBODY::GENERATETILT(dice), c.tilt);
+        EXPECT_EQ(dice.state, end) << c.tilt;
+    }
+}
+
+TEST(BodyDice, EccentricityByTheTableRow)
+{
+    struct Case {
+        std::initializer_list<Throw> throws;
+        double eccentricity;
+    };
+    const Case cases[] = {
+        {{{2, 2}}, 0.0},          {{{2, 7}}, 0.0},          {{{2, 8}}, 0.005},
+        {{{2, 10}}, 0.015},       {{{2, 11}}, 0.02},        {{{2, 12}, {1, 1}}, 0.025},
+        {{{2, 12}, {1, 3}}, 0.1}, {{{2, 12}, {1, 4}}, 0.2}, {{{2, 12}, {1, 6}}, 0.3},
+    };
+    for (const Case& c : cases) {
+        const auto [start, end] = stateThrowing(c.throws);
+        TRAND dice;
+        dice.state = start;
+        EXPECT_EQ(TBODY::GENERATEECCN(dice), c.eccentricity);
+        EXPECT_EQ(dice.state, end) << c.eccentricity;
     }
 }
 

@@ -14,20 +14,23 @@ using bodyworld_test::StarAndWorld;
 
 constexpr double kKmToAu = 6.684491978609626e-09;
 
+// The size digit × 1600 km (400 km for size 0) times 1 + (2D - 7) / 10.
 TEST(TBODYWORLDPhysical, BaseDiameterFollowsTheSizeDigit)
 {
-    for (uint32_t seed = 1; seed < 40; ++seed) {
-        StarAndWorld small(Digits{.size = 0});
+    struct Case {
+        int16_t size;
+        int throw2D;
+        double km;
+    };
+    for (const Case& c :
+         {Case{8, 7, 12800}, Case{8, 2, 6400}, Case{0, 12, 600}, Case{5, 9, 9600}, Case{10, 4, 11200}}) {
+        uint32_t seed = 1;
+        while (diceFrom(seed).D(2) != c.throw2D)
+            ++seed;
+        StarAndWorld s(Digits{.size = c.size});
         TRAND dice = diceFrom(seed);
-        TRAND probe = dice;
-        small.world->GENERATEBASEDETAILS(dice, 'H');
-        EXPECT_DOUBLE_EQ(small.world->diameter, ((probe.D(2) - 7) * 0.1 + 1.0) * 400.0 * kKmToAu);
-
-        StarAndWorld eight(Digits{.size = 8});
-        dice = diceFrom(seed);
-        eight.world->GENERATEBASEDETAILS(dice, 'H');
-        EXPECT_GE(eight.world->diameter, 0.5 * 12800.0 * kKmToAu * (1 - 1e-12));
-        EXPECT_LE(eight.world->diameter, 1.5 * 12800.0 * kKmToAu * (1 + 1e-12));
+        s.world->GENERATEBASEDETAILS(dice, 'H');
+        EXPECT_DOUBLE_EQ(s.world->diameter, c.km * 6.684491978609626e-09) << c.size << " " << c.throw2D;
     }
 }
 

@@ -83,23 +83,24 @@ TEST(TBODYWORLDSocial, HugePopulationsStillEnd)
     EXPECT_GE(s.world->population, 1e15);
 }
 
-// The Conservative attitude gets +6 on the action throw, so it is never
-// Enterprising; without the bonus a Radical world often is.
+// A Conservative attitude (first throw 8-11 at population 5) adds 6 to the
+// action's throw: a throw of 4 makes 10, band 3 (Indifferent); 4 + 4 or 4 + 5
+// would give band 2.
 TEST(TBODYWORLDSocial, AConservativeWorldIsNeverEnterprising)
 {
-    int conservative = 0, radicalEnterprising = 0;
-    for (uint32_t seed = 1; seed < 2000; ++seed) {
+    for (const int attitudeThrow : {8, 11}) {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            TRAND probe = diceFrom(seed);
+            if (probe.D(2) == attitudeThrow && probe.D(2) == 4)
+                break;
+        }
         StarAndWorld s(Digits{.population = 5});
         TRAND dice = diceFrom(seed);
         s.world->GENERATEATTITUDES(dice);
-        if (s.world->progAttitude == 3) {
-            ++conservative;
-            EXPECT_NE(s.world->progAction, 1) << seed;
-        }
-        radicalEnterprising += s.world->progAttitude == 1 && s.world->progAction == 1;
+        EXPECT_EQ(s.world->progAttitude, 3);
+        EXPECT_EQ(s.world->progAction, 3) << attitudeThrow;
     }
-    EXPECT_GT(conservative, 50);
-    EXPECT_GT(radicalEnterprising, 5);
 }
 
 TEST(TBODYWORLDSocial, OrganisationsHoldEveryBranchBetweenThem)

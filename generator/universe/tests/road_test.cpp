@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,15 +84,25 @@ TEST(Road, TheSamePlaceGivesTheSameSystemInBothModels)
 TEST(Road, TheEndsOfTheCoordinatesGenerateAsAnyPlace)
 {
     sf::useSaveDir();
+    // The flat model's hex numbers by the mathematical modulo, plus one
+    // (INT32_MAX is 31 mod 32 and 7 mod 40, INT32_MIN 0 and 32); the galaxy's by
+    // the truncating remainder of 10 (7 and -8).
+    const std::map<std::array<int32_t, 3>, std::string> numbers[2] = {{{{INT32_MIN, INT32_MIN, 0}, "0133"},
+                                                                       {{INT32_MIN, INT32_MAX, 0}, "0108"},
+                                                                       {{INT32_MAX, INT32_MIN, 0}, "3233"},
+                                                                       {{INT32_MAX, INT32_MAX, 0}, "3208"}},
+                                                                      {{{INT32_MIN, INT32_MIN, INT32_MIN}, "-8-8-8"},
+                                                                       {{INT32_MIN, INT32_MAX, INT32_MIN}, "-807-8"},
+                                                                       {{INT32_MAX, INT32_MIN, INT32_MAX}, "07-807"},
+                                                                       {{INT32_MAX, INT32_MAX, INT32_MAX}, "070707"}}};
     for (int model = 0; model < 2; ++model) {
         auto u = makeUniverse(model);
-        for (const int32_t x : {INT32_MIN, INT32_MAX})
-            for (const int32_t y : {INT32_MIN, INT32_MAX}) {
-                const int32_t z = model == 1 ? x : 0;
-                EXPECT_EQ(generatedAt(*u, x, y, z), generatedAt(*u, x, y, z));
-                EXPECT_NE(std::string(u->SONELINE(x, y, z)), "");
-                EXPECT_GE(u->GENERATEWITHIN(x, y, z, 2, nullptr, 0), 0);
-            }
+        for (const auto& [place, number] : numbers[model]) {
+            const auto [x, y, z] = place;
+            EXPECT_EQ(u->SSHORTNUM(x, y, z), number);
+            EXPECT_NE(std::string(u->SONELINE(x, y, z)), "");
+            EXPECT_GE(u->GENERATEWITHIN(x, y, z, 2, nullptr, 0), 0);
+        }
     }
 }
 

@@ -170,6 +170,8 @@ TEST(TSECRECORD, NamesNeedAFileAndKeepTheirSlots)
 {
     sf::useSaveDir();
     TIMPERIUM u;
+    const std::string defaultName = u.SSUBNAME(0, 0, 0);  // the seeds' name, before any file
+    EXPECT_FALSE(defaultName.empty());
     EXPECT_EQ(u.SETSUBNAME("Dropped", 9, 0, 0), -1);
     EXPECT_FALSE(fs::exists(sf::file("S000000.SEC")));
 
@@ -177,7 +179,7 @@ TEST(TSECRECORD, NamesNeedAFileAndKeepTheirSlots)
     EXPECT_EQ(u.SETSUBNAME("Outer Reach", 9, 0, 0), 0);
     EXPECT_STREQ(u.SSUBNAME(9, 0, 0), "Outer Reach");
     EXPECT_STREQ(u.SSUBNAME(15, 9, 0), "Outer Reach");
-    EXPECT_EQ(std::string(u.SSUBNAME(0, 0, 0)), u.SSUBNAME(0, 0, 0));  // unnamed: the default name
+    EXPECT_EQ(u.SSUBNAME(0, 0, 0), defaultName);  // an unnamed slot keeps the seeds' name
     TSECRECORD* r = u.SECFIND(0, 0, 0);
     EXPECT_STREQ(r->SSUBNAME(0, 0, 0), "");
     EXPECT_STREQ(r->SSECNAME(0, 0, 0), "");

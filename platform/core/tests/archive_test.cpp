@@ -150,6 +150,15 @@ TEST(Archive, TruncatedFilesAndLengthsThatDoNotFitAreBadFormat)
                   ArchiveLoad::BadFormat);
     }
     EXPECT_EQ(platform::loadArchiveFile(folder() / "missing.bin", [](Archive&) {}), ArchiveLoad::CannotOpen);
+    // A value the reader refuses counts the same.
+    writeBytes(file, std::string("\x09\0\0\0", 4));
+    EXPECT_EQ(platform::loadArchiveFile(file,
+                                        [](Archive& ar) {
+                                            if (ar.readInt32() > 8)
+                                                throw platform::ArchiveError(platform::ArchiveError::Kind::BadValue,
+                                                                             "skill above 8");
+                                        }),
+              ArchiveLoad::BadFormat);
 }
 
 std::size_t entries(const std::filesystem::path& folder)

@@ -35,11 +35,7 @@ protected:
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
         ::setenv("PATH", tools.c_str(), 1);
     }
-    void TearDown() override
-    {
-        ::setenv("PATH", oldPath.c_str(), 1);
-        ::unsetenv("XDG_DATA_HOME");
-    }
+    void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
 
     std::filesystem::path data, tools;
     std::string oldPath;

@@ -1,6 +1,6 @@
-// Shared main of the desktop test binaries: a fresh STELVANE_HOME as in the
-// plain tests, one wxApp for the process, wx assertions as test failures and
-// wx logs on stderr.
+// Shared main of the desktop test binaries: a fresh STELVANE_HOME (and
+// XDG_DATA_HOME inside it) as in the plain tests, one wxApp for the process,
+// wx assertions as test failures and wx logs on stderr.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/log.h>
@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     if (!::mkdtemp(dir.data()))
         return 2;
     ::setenv("STELVANE_HOME", dir.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir + "/xdg-data").c_str(), 1);
 
     wxSetAssertHandler(
         [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {

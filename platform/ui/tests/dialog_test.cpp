@@ -9,8 +9,12 @@
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <fstream>
 
@@ -172,6 +176,51 @@ TEST(SystemMenu, StandardItemsThenTheProgramsWithDefaultHandling)
     EXPECT_TRUE(dlg.IsShown());
     dlg.systemCommand(SC_CLOSE);
     EXPECT_FALSE(dlg.IsShown());
+}
+
+// The route search advances on a timer of the window behind a modal dialog.
+TEST(Dialog, TimersOfOuterWindowsRunWhileItIsModal)
+{
+    wxFrame outer(nullptr, wxID_ANY, "outer");
+    Dialog dlg(&outer, {"Modal", 60, 20, false, {}}, Resources("."));
+    int ticks = 0;
+    wxTimer outerTimer(&outer);
+    outer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++ticks == 5)
+            dlg.EndModal(wxID_OK);
+    });
+    // Should the outer timer stop, this one ends the dialog.
+    wxTimer safety(&dlg);
+    dlg.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dlg.EndModal(wxID_CANCEL); });
+    wxTheApp->CallAfter([&] {
+        outerTimer.Start(10);
+        safety.StartOnce(5000);
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST(Dialog, StartShowsTheMembersAndOkClosesOnlyWhenTheChecksPass)
+{
+    NumberDialog dlg;
+    dlg.count = 5;
+    auto* ok = new wxButton(&dlg, kOkButton, "OK");
+    stelvane_test::MessageBoxRecorder boxes;
+    std::string shown;
+    bool stillOpen = false;
+    wxTheApp->CallAfter([&] {
+        shown = dlg.itemText(NumberDialog::kField);
+        dlg.setItemText(NumberDialog::kField, "13");
+        stelvane_test::click(ok);
+        stillOpen = dlg.IsModal();
+        dlg.setItemText(NumberDialog::kField, "12");
+        stelvane_test::click(ok);
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(shown, "5");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes.asked().size(), 1u);
+    EXPECT_EQ(dlg.count, 12);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -117,6 +118,9 @@ TEST_F(Mdi, NewDocumentsAreNamedFromTheDocumentStringAndShownInTabs)
 {
     EXPECT_EQ(frame->GetTitle(), "Notes");
     EXPECT_FALSE(frame->commandEnabled(wxID_SAVE));
+    ASSERT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
+    frame->setMessageText("Ready");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready");
     ASSERT_TRUE(frame->runCommand(wxID_NEW));
     ASSERT_TRUE(frame->runCommand(wxID_NEW));
     settle();
@@ -367,6 +371,9 @@ TEST_F(Mdi, CommandsGoToTheViewThenTheDocumentThenTheFrameThenTheProgram)
     EXPECT_EQ(ran, "document about ");
     EXPECT_TRUE(frame->commandEnabled(kViewCommand));
     EXPECT_FALSE(frame->commandEnabled(kUnhandledCommand));
+    settle();
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(menuItemId(kViewCommand)));
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(menuItemId(kUnhandledCommand)));
 
     // A menu's click takes the same road.
     wxCommandEvent click(wxEVT_MENU, menuItemId(kViewCommand));
@@ -401,6 +408,8 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
         if (*c.message) {
             ASSERT_EQ(boxes.asked().size(), 1u);
             EXPECT_EQ(boxes.asked()[0].text, c.message);
+            EXPECT_EQ(wxWindow::FindFocus(), view->item(kLevelField));
+            view->item(kTextField)->SetFocus();
         }
     }
 
@@ -425,6 +434,14 @@ TEST_F(Mdi, PrintingDrawsTheActiveViewForThePrinter)
     EXPECT_EQ(view->draws, 1);
     EXPECT_TRUE(view->drewForPrinter);
     EXPECT_FALSE(view->printing());
+
+    ASSERT_TRUE(frame->runCommand(wxID_PREVIEW));
+    settle();
+    wxWindow* preview = stelvane_test::findTopLevel("Print Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(view->draws, 2);
+    preview->Close(true);
+    settle();
 }
 
 TEST_F(Mdi, FilesDroppedOnTheFrameAreOpened)
