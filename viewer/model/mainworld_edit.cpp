@@ -58,8 +58,6 @@ TDIGIT& MainworldEdit::digitAt(int k)
     return *digits[k];
 }
 
-const TDIGIT& MainworldEdit::digit(int k) const { return const_cast<MainworldEdit*>(this)->digitAt(k); }
-
 void MainworldEdit::setName(std::string name)
 {
     if (name.size() > LONGEST_NAME)

@@ -98,7 +98,6 @@ public:
     void Apply();
 
     const TSTAR& star(int k) const { return stars_[static_cast<std::size_t>(k)]; }
-    const TDIGIT& digit(int k) const;
 
 private:
     TDIGIT& digitAt(int k);

@@ -144,6 +144,7 @@ void COrbitDiagramWnd::onMotion(wxMouseEvent& event)
         diagram_.RightMove(pointOf(event));
 }
 
+// Another window took the mouse: the drag simply ends.
 void COrbitDiagramWnd::onCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void COrbitDiagramWnd::OpenBodyMenu(TBODY& body)
