@@ -413,6 +413,40 @@ void merchantPictures()
     });
 }
 
+// The Mainworld Edit dialog's Up and Down buttons: 12 x 7 faces with an arrow.
+void upDownPictures()
+{
+    const char suffix[] = {'U', 'D', 'F', 'X'};
+    for (const bool up : {true, false})
+        for (int i = 0; i < 4; ++i)
+            save("stelview", std::string(up ? "UP" : "DOWN") + suffix[i], 12, 7, false, [&](wxGraphicsContext& gc) {
+                const bool down = i == 1, grey = i == 3;
+                gc.SetPen(*wxTRANSPARENT_PEN);
+                gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+                gc.DrawRectangle(0, 0, 12, 7);
+                gc.SetPen(wxPen(down ? wxColour(64, 64, 64) : *wxWHITE, 1));
+                gc.StrokeLine(0.5, 6.5, 0.5, 0.5);
+                gc.StrokeLine(0.5, 0.5, 11.5, 0.5);
+                gc.SetPen(wxPen(down ? *wxWHITE : wxColour(64, 64, 64), 1));
+                gc.StrokeLine(11.5, 0.5, 11.5, 6.5);
+                gc.StrokeLine(11.5, 6.5, 0.5, 6.5);
+                const double s = down ? 1 : 0;
+                wxGraphicsPath arrow = gc.CreatePath();
+                arrow.MoveToPoint(3 + s, up ? 5 : 2);
+                arrow.AddLineToPoint(9 + s, up ? 5 : 2);
+                arrow.AddLineToPoint(6 + s, up ? 2 : 5);
+                arrow.CloseSubpath();
+                gc.SetPen(*wxTRANSPARENT_PEN);
+                gc.SetBrush(wxBrush(grey ? wxColour(128, 128, 128) : *wxBLACK));
+                gc.FillPath(arrow);
+                if (i == 2) {
+                    gc.SetPen(wxPen(wxColour(0, 0, 160), 1, wxPENSTYLE_SOLID));
+                    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+                    gc.DrawRectangle(1.5, 1.5, 8, 3);
+                }
+            });
+}
+
 // The animal generator's icon: a paw print.
 void animalPictures()
 {
@@ -622,6 +656,7 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    upDownPictures();
     animalPictures();
     shipDesignerPictures();
     charGenPictures();
