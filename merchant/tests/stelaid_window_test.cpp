@@ -477,7 +477,8 @@ TEST_F(StelAidWindows, ASecondStartHandsItsFileToTheRunningCopy)
         manager->openDocument(file);
     });
     ASSERT_TRUE(server.serving());
-    EXPECT_EQ(runProgram(folder, {"handed.sve"}, [&] { return !opened.empty(); }), 0);
+    // The second start ends by itself once the running copy has taken its file.
+    EXPECT_EQ(runProgram(folder, {"handed.sve"}, nullptr), 0);
     EXPECT_EQ(opened, (Texts{(folder / "handed.sve").string()}));
     ASSERT_EQ(manager->documents().size(), 2u);
     EXPECT_EQ(manager->documents()[1]->title(), "handed.sve");
