@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <stdlib.h>
 
@@ -19,6 +21,10 @@ inline const std::filesystem::path& benchHome()
         fs::create_directories(fs::path(dir) / "Sectors");
         ::setenv("STELVANE_HOME", dir.c_str(), 1);
         std::atexit([] { fs::remove_all(benchHome()); });
+        // The INI layer reads a file changed in the last few seconds afresh
+        // each time (its time stamps are too coarse to trust yet); a user's
+        // XRG.INI is older than that.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
         return fs::path(dir);
     }();
     return home;

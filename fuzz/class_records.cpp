@@ -4,12 +4,12 @@
 #include "fuzz_support.h"
 #include "system_checks.h"
 
-#include <bodystar.h>
-#include <mainworld.h>
-#include <star.h>
-#include <tcargo.h>
-#include <tdigit.h>
-#include <tupp.h>
+#include "orbits/bodystar.h"
+#include "universe/mainworld.h"
+#include "universe/star.h"
+#include "trade/tcargo.h"
+#include "profile/tdigit.h"
+#include "profile/tupp.h"
 
 #include <string>
 #include <unistd.h>

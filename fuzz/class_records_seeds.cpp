@@ -4,9 +4,9 @@
 #include "seed_corpus.h"
 #include "system_checks.h"
 
-#include <bodystar.h>
-#include <imperium.h>
-#include <tcargo.h>
+#include "orbits/bodystar.h"
+#include "universe/imperium.h"
+#include "trade/tcargo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <message_sink.h>
 #include <private_profile.h>
-#include <tobject.h>
+#include "core/tobject.h"
 
 #include <algorithm>
 #include <cstring>

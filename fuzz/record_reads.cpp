@@ -4,8 +4,8 @@
 // bytes; what was read is written again, and that file must read back equal.
 #include "fuzz_support.h"
 
-#include <record_io.h>
-#include <tobject.h>
+#include "core/record_io.h"
+#include "core/tobject.h"
 
 #include <cstring>
 #include <optional>

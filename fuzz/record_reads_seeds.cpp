@@ -2,8 +2,8 @@
 #include "fuzz_support.h"
 #include "seed_corpus.h"
 
-#include <record_io.h>
-#include <tobject.h>
+#include "core/record_io.h"
+#include "core/tobject.h"
 
 #include <unistd.h>
 

@@ -8,10 +8,10 @@
 #include "fuzz_support.h"
 #include "system_checks.h"
 
-#include <build_variant.h>
-#include <imperium.h>
-#include <secrecord.h>
-#include <sysgen.h>
+#include "core/build_variant.h"
+#include "universe/imperium.h"
+#include "universe/secrecord.h"
+#include "universe/sysgen.h"
 
 #include <cstring>
 #include <filesystem>

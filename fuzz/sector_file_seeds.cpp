@@ -7,10 +7,10 @@
 #include "seed_corpus.h"
 #include "system_checks.h"
 
-#include <build_variant.h>
-#include <imperium.h>
-#include <secrecord.h>
-#include <sysgen.h>
+#include "core/build_variant.h"
+#include "universe/imperium.h"
+#include "universe/secrecord.h"
+#include "universe/sysgen.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,10 +7,10 @@
 #include "fuzz_support.h"
 #include "system_checks.h"
 
-#include <imperium.h>
+#include "universe/imperium.h"
 #include <message_sink.h>
-#include <secrecord.h>
-#include <sysgen.h>
+#include "universe/secrecord.h"
+#include "universe/sysgen.h"
 
 #include <filesystem>
 #include <memory>

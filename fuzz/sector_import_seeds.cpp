@@ -4,10 +4,10 @@
 #include "fuzz_support.h"
 #include "seed_corpus.h"
 
-#include <imperium.h>
-#include <star.h>
-#include <sysgen.h>
-#include <system.h>
+#include "universe/imperium.h"
+#include "universe/star.h"
+#include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 // record bytes by which two systems are compared.
 #include "fuzz_support.h"
 
-#include <system.h>
-#include <universe.h>
+#include "universe/system.h"
+#include "universe/universe.h"
 
 #include <cstring>
 #include <string>

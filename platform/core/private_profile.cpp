@@ -4,7 +4,7 @@
 #include "settings_folder.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -252,11 +252,16 @@ int getProfileInt(std::string_view section, std::string_view key, int fallback, 
     if (!value)
         return fallback;
     std::string_view v = trim(*value);
-    if (!v.empty() && v.front() == '+')
+    const bool negative = !v.empty() && v.front() == '-';
+    if (!v.empty() && (v.front() == '-' || v.front() == '+'))
         v.remove_prefix(1);
-    int n = 0;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    return r.ec == std::errc() ? n : fallback;
+    uint32_t n = 0;  // the low 32 bits of a longer number
+    for (const char c : v) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + uint32_t(c - '0');
+    }
+    return static_cast<int32_t>(negative ? 0u - n : n);
 }
 
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value, std::string_view file)

@@ -10,8 +10,9 @@ namespace platform {
 // Private-profile (INI) files with the semantics programs of this kind rely on:
 // sections and keys match without regard to case, blanks around names and
 // values are trimmed, a value enclosed in a pair of quotes (' or ") loses them,
-// a key present with an empty value is present, the first
-// of duplicate sections or keys wins, lines starting with ';' are comments.
+// a key present with an empty value is present, lines starting with ';' are
+// comments. Sections of the same name count as one: a key takes the value of
+// its first line among them.
 // `file` is resolved by settingsFile(): a bare name lies in the settings folder.
 
 // The value of `key` in `section`, or nothing when the file, section or key is missing.
@@ -23,7 +24,8 @@ std::optional<std::string> readProfileString(std::string_view file, std::string_
 std::size_t getProfileString(std::string_view section, std::string_view key, std::string_view fallback, char* out,
                              std::size_t size, std::string_view file);
 
-// The value's leading decimal integer (optional sign), else `fallback`.
+// `fallback` when the key is missing; else the value's leading decimal integer
+// after an optional sign, its low 32 bits, or 0 when it has no digits.
 int getProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file);
 
 // Sets `key` in `section` to `value`, keeping every other line of the file; the

@@ -31,7 +31,7 @@ long iconStyle(unsigned style)
 int showBox(wxWindow* parent, const MessageBoxRequest& r)
 {
     const unsigned buttons = r.style & 0x0F;
-    long wxStyle = iconStyle(r.style) | wxCENTRE;
+    long wxStyle = iconStyle(r.style) | wxCENTRE | ((r.style & MB_DEFBUTTON2) ? wxNO_DEFAULT | wxCANCEL_DEFAULT : 0);
     switch (buttons) {
     case MB_OKCANCEL: wxStyle |= wxOK | wxCANCEL; break;
     case MB_ABORTRETRYIGNORE:

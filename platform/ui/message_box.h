@@ -19,6 +19,8 @@ inline constexpr unsigned MB_ICONHAND = 0x10;
 inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONASTERISK = 0x40;
+// The second button (No, Cancel) is the default one.
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 
 // The button that closed a message box.
 inline constexpr int IDOK = 1;

@@ -338,6 +338,129 @@ void viewerPictures()
     aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
 }
 
+// The animal generator's icon: a paw print.
+void animalPictures()
+{
+    save("stelanim", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(60, 30, 10), 1));
+        gc.SetBrush(wxBrush(wxColour(150, 90, 40)));
+        gc.DrawEllipse(8, 15, 16, 13);
+        for (const auto& [x, y] : {std::pair{4.0, 8.0}, {10.0, 3.0}, {18.0, 3.0}, {24.0, 8.0}})
+            gc.DrawEllipse(x, y, 6, 8);
+    });
+}
+
+// The ship designer: the toolbar (new, open, save, cut, copy, paste, print,
+// about; 16 x 15 each) and the program's icon, a wedge hull.
+void shipDesignerPictures()
+{
+    save("kpw", "2", 16 * 8, 15, false, [](wxGraphicsContext& gc) {
+        const wxColour grey(128, 128, 128), yellow(240, 210, 80), navy(0, 0, 160);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 128, 15);
+        const auto page = [&](double x, double y, double w, double h) {
+            wxGraphicsPath p = gc.CreatePath();
+            p.MoveToPoint(x, y);
+            p.AddLineToPoint(x + w - 3, y);
+            p.AddLineToPoint(x + w, y + 3);
+            p.AddLineToPoint(x + w, y + h);
+            p.AddLineToPoint(x, y + h);
+            p.CloseSubpath();
+            gc.SetPen(wxPen(*wxBLACK, 1));
+            gc.SetBrush(*wxWHITE_BRUSH);
+            gc.DrawPath(p);
+        };
+        page(3.5, 1.5, 9, 12);         // new
+        gc.SetBrush(wxBrush(yellow));  // open
+        gc.DrawRectangle(16 + 1.5, 4.5, 12, 8);
+        gc.DrawRectangle(16 + 1.5, 3.5, 5, 1);
+        gc.SetBrush(wxBrush(navy));  // save
+        gc.DrawRectangle(32 + 2.5, 1.5, 11, 12);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(32 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(grey));
+        gc.DrawRectangle(32 + 5.5, 9.5, 5, 4);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // cut
+        gc.StrokeLine(48 + 5, 1, 48 + 10, 9);
+        gc.StrokeLine(48 + 11, 1, 48 + 6, 9);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(48 + 2.5, 9.5, 4, 4);
+        gc.DrawEllipse(48 + 9.5, 9.5, 4, 4);
+        page(64 + 1.5, 1.5, 8, 9);  // copy
+        page(64 + 6.5, 4.5, 8, 9);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // paste
+        gc.SetBrush(wxBrush(wxColour(160, 110, 40)));
+        gc.DrawRectangle(80 + 1.5, 2.5, 10, 11);
+        page(80 + 6.5, 5.5, 8, 8);
+        gc.SetPen(wxPen(*wxBLACK, 1));  // print
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(96 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(grey));
+        gc.DrawRectangle(96 + 1.5, 6.5, 13, 6);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), navy);  // about
+        gc.DrawText("?", 112 + 4, 0);
+    });
+    save("kpw", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        wxGraphicsPath hull = gc.CreatePath();
+        hull.MoveToPoint(3, 25);
+        hull.AddLineToPoint(29, 16);
+        hull.AddLineToPoint(3, 7);
+        hull.AddLineToPoint(8, 16);
+        hull.CloseSubpath();
+        gc.SetPen(wxPen(wxColour(40, 40, 60), 1));
+        gc.SetBrush(wxBrush(wxColour(170, 180, 200)));
+        gc.DrawPath(hull);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(255, 150, 40)));
+        gc.DrawEllipse(1, 14, 5, 4);
+    });
+}
+
+// The character generator: its icon, the splash artwork, the result pictures of
+// the dice dialog and the die faces of its lists.
+void charGenPictures()
+{
+    const wxColour ivory(252, 250, 240), ink(20, 20, 20), edge(60, 60, 60);
+    save("zeb_main", "128", 32, 32, true, [&](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(20, 40, 120), 2));
+        gc.SetBrush(wxBrush(wxColour(70, 110, 210)));
+        gc.DrawEllipse(9, 3, 14, 14);
+        gc.DrawRoundedRectangle(5, 18, 22, 12, 5);
+    });
+    save("zeb_main", "START", 200, 100, false, [&](wxGraphicsContext& gc) {
+        gc.SetBrush(*wxBLACK_BRUSH);
+        gc.DrawRectangle(0, 0, 200, 100);
+        gc.SetPen(wxPen(wxColour(200, 160, 40), 2));
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(20, 10, 160, 80);
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * M_PI / 12;
+            gc.StrokeLine(100 + 52 * std::cos(a), 50 + 26 * std::sin(a), 100 + 78 * std::cos(a), 50 + 39 * std::sin(a));
+        }
+        gc.SetFont(wxFont(wxFontInfo(wxSize(0, 22)).FaceName("DejaVu Sans").Bold()), wxColour(240, 220, 120));
+        double w = 0, h = 0;
+        gc.GetTextExtent("ZEB", &w, &h);
+        gc.DrawText("ZEB", 100 - w / 2, 50 - h / 2);
+    });
+    auto result = [&](const std::string& name, const wxColour& fill, const std::string& word) {
+        save("zeb_main", name, 64, 40, false, [&](wxGraphicsContext& gc) {
+            gc.SetPen(wxPen(ink, 1));
+            gc.SetBrush(wxBrush(fill));
+            gc.DrawRoundedRectangle(0.5, 0.5, 63, 39, 6);
+            gc.SetFont(wxFont(wxFontInfo(wxSize(0, 13)).FaceName("DejaVu Sans").Bold()), *wxWHITE);
+            double w = 0, h = 0;
+            gc.GetTextExtent(word, &w, &h);
+            gc.DrawText(word, 32 - w / 2, 20 - h / 2);
+        });
+    };
+    result("400", wxColour(30, 140, 50), "PASS");
+    result("401", wxColour(190, 30, 30), "FAIL");
+    for (int face = 1; face <= 6; ++face)
+        save("zeb_main", std::to_string(900 + face), 16, 16, true,
+             [&](wxGraphicsContext& gc) { drawDie(gc, 1.5, 1.5, 13, ivory, edge, face, ink); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -360,6 +483,9 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    animalPictures();
+    shipDesignerPictures();
+    charGenPictures();
     wxEntryCleanup();
     return 0;
 }

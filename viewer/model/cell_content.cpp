@@ -1,8 +1,8 @@
 #include "cell_content.h"
 
-#include "mainworld.h"
-#include "system.h"
-#include "universe.h"
+#include "universe/mainworld.h"
+#include "universe/system.h"
+#include "universe/universe.h"
 
 namespace viewer {
 

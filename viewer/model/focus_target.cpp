@@ -2,7 +2,7 @@
 
 #include "command_ids.h"
 
-#include "system.h"
+#include "universe/system.h"
 
 namespace viewer {
 

@@ -2,8 +2,8 @@
 
 #include "cell_content.h"
 
-#include "system.h"
-#include "universe.h"
+#include "universe/system.h"
+#include "universe/universe.h"
 
 namespace viewer {
 

@@ -2,8 +2,8 @@
 
 #include "command_ids.h"
 
-#include "system.h"
-#include "universe.h"
+#include "universe/system.h"
+#include "universe/universe.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,9 +7,9 @@
 
 #include "ui_test_support.h"
 
-#include "imperium.h"
-#include "sysgen.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>

@@ -8,8 +8,8 @@
 #include "popup_menu.h"
 #include "ui_test_support.h"
 
-#include "imperium.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/system.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>

@@ -14,8 +14,8 @@
 #include "private_profile.h"
 #include "ui_test_support.h"
 
-#include "system.h"
-#include "universe.h"
+#include "universe/system.h"
+#include "universe/universe.h"
 
 #include <wx/dcmemory.h>
 #include <wx/print.h>

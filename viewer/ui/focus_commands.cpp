@@ -7,7 +7,7 @@
 #include "clipboard_text.h"
 #include "message_box.h"
 
-#include "universe.h"
+#include "universe/universe.h"
 
 namespace viewer {
 namespace {

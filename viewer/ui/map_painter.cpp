@@ -5,8 +5,8 @@
 #include "map_flags.h"
 #include "universe_map.h"
 
-#include "system.h"
-#include "universe.h"
+#include "universe/system.h"
+#include "universe/universe.h"
 
 #include <wx/dc.h>
 

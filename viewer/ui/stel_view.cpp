@@ -4,9 +4,9 @@
 #include "map_printout.h"
 #include "stel_doc.h"
 
-#include "imperium.h"
-#include "sysgen.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <wx/dc.h>
 #include <wx/utils.h>

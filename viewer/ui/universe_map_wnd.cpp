@@ -8,7 +8,7 @@
 #include "message_box.h"
 #include "popup_menu.h"
 
-#include "universe.h"
+#include "universe/universe.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>

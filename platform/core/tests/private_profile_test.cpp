@@ -67,11 +67,40 @@ TEST(PrivateProfile, ResultIsCutToTheCallersSize)
 
 TEST(PrivateProfile, IntegersReadTheLeadingNumber)
 {
-    stelvane_test::writeHomeFile("p.ini", "[S]\nA= -12\nB=+7x\nC=x7\n");
-    EXPECT_EQ(platform::getProfileInt("S", "A", 99, "p.ini"), -12);
-    EXPECT_EQ(platform::getProfileInt("S", "B", 99, "p.ini"), 7);
-    EXPECT_EQ(platform::getProfileInt("S", "C", 99, "p.ini"), 99);
-    EXPECT_EQ(platform::getProfileInt("S", "D", 99, "p.ini"), 99);
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {{" -12", -12},
+                          {"+7x", 7},
+                          {"x7", 0},
+                          {"off", 0},
+                          {"", 0},
+                          {"42A9", 42},
+                          {"+1", 1},
+                          {"-1", -1},
+                          {"4294967297", 1},
+                          {"-4294967297", -1},
+                          {"2147483648", INT32_MIN},
+                          {"- 5", 0},
+                          {"\"8\"", 8},
+                          {"007", 7}};
+    std::string ini = "[S]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        ini += "K" + std::to_string(i) + "=" + cases[i].value + "\n";
+    stelvane_test::writeHomeFile("p.ini", ini);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(platform::getProfileInt("S", "K" + std::to_string(i), 99, "p.ini"), cases[i].expected)
+            << cases[i].value;
+    EXPECT_EQ(platform::getProfileInt("S", "Missing", 99, "p.ini"), 99);
+}
+
+TEST(PrivateProfile, SectionsOfOneNameCountAsOne)
+{
+    stelvane_test::writeHomeFile("d.ini", "[S]\nA=1\n[T]\nA=9\n[s]\nA=2\nB=3\nB=4\n");
+    EXPECT_EQ(platform::readProfileString("d.ini", "S", "A"), "1");
+    EXPECT_EQ(platform::readProfileString("d.ini", "S", "B"), "3");
+    EXPECT_EQ(platform::readProfileString("d.ini", "T", "A"), "9");
 }
 
 TEST(PrivateProfile, WritesKeepEveryOtherLine)

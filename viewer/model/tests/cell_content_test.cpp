@@ -1,10 +1,10 @@
 #include "cell_content.h"
 #include "universe_fixture.h"
 
-#include "imperium.h"
-#include "mainworld.h"
-#include "sysgen.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/mainworld.h"
+#include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <gtest/gtest.h>
 

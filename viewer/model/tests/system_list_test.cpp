@@ -3,8 +3,8 @@
 #include "system_list.h"
 #include "universe_fixture.h"
 
-#include "imperium.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/system.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "universe_map.h"
 #include "universe_fixture.h"
 
-#include "imperium.h"
-#include "sysgen.h"
-#include "system.h"
+#include "universe/imperium.h"
+#include "universe/sysgen.h"
+#include "universe/system.h"
 
 #include <gtest/gtest.h>
 
