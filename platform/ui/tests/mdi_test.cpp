@@ -18,7 +18,9 @@
 #include <wx/app.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/prntbase.h>
+#include <wx/scrolwin.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -387,7 +389,19 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
     NoteView* view = activeNote();
     EXPECT_EQ(view->changes, 0);  // the initial update writes without notifying
     EXPECT_EQ(view->itemText(kLevelField), "0");
-    EXPECT_EQ(view->window()->GetVirtualSize(), wxSize(300, 195));
+    // The form is 200 x 120 dialog units; a smaller frame scrolls it.
+    frame->SetSize(260, 200);
+    for (int i = 0; i < 50 && view->window()->GetClientSize().x > 300; ++i) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+    }
+    settle();
+    auto* body = dynamic_cast<wxScrolled<wxPanel>*>(view->window());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetVirtualSize(), wxSize(300, 195));
+    body->Scroll(2, 3);
+    EXPECT_EQ(body->GetViewStart(), wxPoint(2, 3));
+    body->Scroll(0, 0);
 
     const struct {
         const char* text;
