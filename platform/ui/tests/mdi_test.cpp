@@ -2,6 +2,7 @@
 // document type.
 #include "file_dialog.h"
 #include "hand_over.h"
+#include "dialog_units.h"
 #include "mdi_doc_manager.h"
 #include "mdi_document.h"
 #include "mdi_frame.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -437,6 +439,25 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
     view->setItemText(kTextField, "abc");
     EXPECT_EQ(edit->GetInsertionPoint(), 1);
     EXPECT_EQ(view->changes, 0);
+
+    // A drop-down list is one line high whatever the height of its open list,
+    // tells of a choice by the user, and exchanges its position.
+    auto* list = static_cast<wxChoice*>(view->item(kKindList));
+    EXPECT_LE(list->GetSize().y, unitsToPixelsY(12));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    list->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, kKindList);
+    chosen.SetEventObject(list);
+    chosen.SetInt(1);
+    list->ProcessWindowEvent(chosen);
+    EXPECT_EQ(view->changes, 1);
+    EXPECT_TRUE(view->updateData(true));
+    EXPECT_EQ(view->note().kind, 1);
+    EXPECT_EQ(view->itemText(kKindList), "urgent");
+    view->note().kind = -1;
+    view->updateData(false);
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(view->changes, 1);
 }
 
 TEST_F(Mdi, PrintingDrawsTheActiveViewForThePrinter)
