@@ -451,7 +451,10 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
     chosen.SetInt(1);
     list->ProcessWindowEvent(chosen);
     EXPECT_EQ(view->changes, 1);
+    type(*view, kLevelField, "3");
+    stelvane_test::MessageBoxRecorder boxes;
     EXPECT_TRUE(view->updateData(true));
+    EXPECT_TRUE(boxes.asked().empty());
     EXPECT_EQ(view->note().kind, 1);
     EXPECT_EQ(view->itemText(kKindList), "urgent");
     view->note().kind = -1;
