@@ -233,6 +233,21 @@ TEST_F(Mdi, ClosingAModifiedDocumentAsksToSave)
                                                "first\0\0\0\0",
                                                10));
     }
+    // Yes on an untitled document asks for a name; cancelling that keeps it open.
+    ASSERT_TRUE(frame->runCommand(wxID_NEW));
+    type(*activeNote(), kTextField, "untitled");
+    {
+        stelvane_test::MessageBoxRecorder boxes({IDYES});
+        FileDialogAnswers dialogs({});
+        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        settle();
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+        ASSERT_EQ(manager->documents().size(), 1u);
+        EXPECT_TRUE(manager->documents()[0]->IsModified());
+        manager->documents()[0]->Modify(false);
+        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        settle();
+    }
     ASSERT_NE(manager->openDocument(file), nullptr);
     type(*activeNote(), kTextField, "third");
     {
