@@ -19,6 +19,7 @@ void field(wxDC& dc, int x, int y, int right, std::string_view value, int backgr
     dc.SetBrush(wxBrush(PanelColour(background)));
     dc.DrawRectangle(x, y, right - x, 16);
     SetColours(dc, 6, background);
+    wxDCClipper clip(dc, wxRect(x, y, right - x, 16));
     dc.DrawText(text(value), x, y);
 }
 
