@@ -119,3 +119,53 @@ TEST_F(ArmyTest, MarinesServeInShipsTroopsAndReenlistHarderWhenCrossTrainedInArt
 
 }  // namespace
 }  // namespace chargen
+
+namespace chargen {
+namespace {
+
+TEST_F(ArmyTest, SpecialAssignmentsTrainTransferAndCommission)
+{
+    s.options.autoEnlist = true;
+    throwFaces({5, 6, 1, 1, 6,                       // Specialist School: Schooling, Liaison
+                6, 5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // Commando School, every skill failed
+                6, 6, 5, 1, 5, 2, 3, 1, 4,           // Officer Cadet School: Leader, Computer, Demolitions
+                5, 6, 1, 4, 1, 1, 1, 1,              // Intelligence School: Forgery
+                2, 1, 1, 1});                        // Cash row 1, Low Passage
+    answer({1, 1, 4, 4, 2, 1, 1, 1});
+    reply({true});
+    runCommand();
+    const std::vector<std::string> expected = {
+        "Enlisted at rank E1 Private",
+        "Entered Infantry",
+        "Skipped Basic Training",
+        "18: Term 1, Year1",
+        "18 Special assignment to Specialist School",
+        "+Gained 1 level(s) of Liaison",
+        "19: Term 1, Year2",
+        "19 Special assignment to Commando School",
+        "20 Transfer to Commandos",
+        "20: Term 1, Year3",
+        "20 Special assignment to Officer Cadet School",
+        "Commissioned to O1 Second Lieutenant",
+        "+Gained 1 level(s) of Leader",
+        "+Gained 1 level(s) of Computer",
+        "+Gained 1 level(s) of Demolitions",
+        "21 Transfer to Artillery",
+        "21: Term 1, Year4",
+        "21 Special assignment to Intelligence School",
+        "+Gained 1 level(s) of Forgery",
+        "Mustering Out Benefits:",
+        "Low Passage",
+        "CR   2000",
+    };
+    EXPECT_EQ(s.history.lines(), expected);
+    EXPECT_EQ(answers.messages.at(0).text, "Transfer to commandos at end of year");
+    EXPECT_EQ(answers.questions.at(5).title, "As an officer you may transfer Branch");
+    EXPECT_EQ(items(6), (std::vector<std::string>{"Artillery", "Cavalry", "Commando", "Infantry", "Support"}));
+    EXPECT_EQ(s.character.branch, "Artillery");
+    EXPECT_EQ(s.character.browniePoints, 4);
+    expectScriptDone();
+}
+
+}  // namespace
+}  // namespace chargen
