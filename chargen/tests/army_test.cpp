@@ -1,6 +1,8 @@
 #include "advanced_service.h"
 #include "assignment.h"
 #include "commands.h"
+#include "career_sheet.h"
+#include "character_sheet.h"
 #include "generation.h"
 
 namespace chargen {
@@ -61,6 +63,9 @@ TEST_F(ArmyTest, AnAcademyCommandoServesATermAsAnOfficerAndMustersOut)
         "CR      0",
     };
     EXPECT_EQ(s.history.lines(), expected);
+    EXPECT_EQ(CharacterSheet(s),
+              chargen_test::CareerSheet(22, "STR: 7   DEX: 8   END: 9   INT: A   EDU: B   SOC: A   CHR: 6   ",
+                                        {"Cbt Ribb: 1"}, expected));
     EXPECT_EQ(items(0), (std::vector<std::string>{"Army/Marines", "Navy", "Scouts", "Merchant", "Quit"}));
     EXPECT_EQ(answers.questions.at(1).title, "You are best qualified for the Army");
     EXPECT_EQ(items(1), (std::vector<std::string>{"Army", "{Marines}", "Other Service"}));

@@ -1,3 +1,5 @@
+#include "career_sheet.h"
+#include "character_sheet.h"
 #include "generation.h"
 #include "merchant_career.h"
 
@@ -65,6 +67,9 @@ TEST_F(MerchantTest, ADeckHandStudiesBusinessIsWoundedAndMustersOut)
         "Reduced passage on company ships",
     };
     EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(CharacterSheet(s),
+              chargen_test::CareerSheet(22, "STR: 7   DEX: 8   END: 9   INT: A   EDU: B   SOC: 9   CHR: 6   ", {},
+                                        expected, "C 867 768 9"));
     EXPECT_EQ(items(0).at(0), "{Megacorporation}");
     EXPECT_EQ(items(0).at(2), "Subsector-wide");
     EXPECT_EQ(answers.questions.at(1).title, "Confirm rank E1 Deck Hand at enlistment");

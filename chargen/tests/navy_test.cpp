@@ -1,3 +1,5 @@
+#include "career_sheet.h"
+#include "character_sheet.h"
 #include "generation.h"
 #include "navy_career.h"
 
@@ -65,6 +67,9 @@ TEST_F(NavyTest, AMedicalRatingIsCommissionedDecoratedAndKilledInBattle)
         "No Mustering Out Benefits (Dead)",
     };
     EXPECT_EQ(s.history.lines(), expected);
+    EXPECT_EQ(CharacterSheet(s),
+              chargen_test::CareerSheet(24, "STR: 7   DEX: 8   END: 9   INT: A   EDU: B   SOC: 9   CHR: 6   ",
+                                        {"MCG: 1", "Cbt Ribb: 2", "Cmd Clus: 1"}, expected));
     EXPECT_EQ(items(0),
               (std::vector<std::string>{"Navy (Imperial)", "Navy (Reserve)", "{Navy (System)}", "Other Service"}));
     EXPECT_EQ(answers.questions.at(1).title, "You may choose any branch (Social Standing 9+)");

@@ -1,3 +1,5 @@
+#include "career_sheet.h"
+#include "character_sheet.h"
 #include "generation.h"
 #include "scout_career.h"
 
@@ -74,6 +76,9 @@ TEST_F(ScoutTest, AFieldScoutMovesToTheBureauAndEndsInPermanentDetachedDuty)
         "CR  20000",
     };
     EXPECT_EQ(s.history.lines(), expected);
+    EXPECT_EQ(
+        CharacterSheet(s),
+        chargen_test::CareerSheet(24, "STR: 7   DEX: 8   END: 6   INT: A   EDU: 9   SOC: 9   CHR: 6   ", {}, expected));
     EXPECT_EQ(answers.messages.at(1).text, "Transfer to the Bureaucracy office");
     EXPECT_EQ(answers.messages.back().text, "You cannot gain that benefit again. Re-roll?");
     EXPECT_EQ(s.character.branch, "Detached Duty");
