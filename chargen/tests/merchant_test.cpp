@@ -130,6 +130,44 @@ TEST_F(MerchantTest, AnHonoursOfficerRecruitedByAFreeTraderTakesItsDepartment)
     expectScriptDone();
 }
 
+TEST_F(MerchantTest, ATermEndPromotesAnEnlistedHandAndOffersTheDepartmentsWorkedIn)
+{
+    s.college[College].honours = true;
+    throwFaces({1,                      // Purser
+                6, 6, 2, 1, 1, 1, 1});  // Special: Helm Training, every skill failed
+    for (int y = 0; y < 3; ++y)
+        throwFaces({2, 2, 1, 1, 1, 1});  // Route; exam and skill failed
+    throwFaces({2, 2,                    // re-enlistment 4
+                5, 5, 1, 1, 1, 1,        // Exploratory Trade: survival fails by 1; DEX -1
+                1, 1, 1, 1});            // Low Passage twice
+    answer({4, 4, 2, 1, 2, 2, 2});
+    MerchantCareer(s);
+    std::vector<std::string> expected = {"Interface merchant line",
+                                         "Re-ranked to E1 Deck Hand",
+                                         "Enlisted at rank E1 Deck Hand",
+                                         "Entered Purser",
+                                         "18: Term 1, Year1",
+                                         "18 Special assignment to Helm Training",
+                                         "Re-ranked to E1 Deck Hand",
+                                         "Automatic transfer to Deck"};
+    for (int age = 19; age <= 21; ++age)
+        for (const std::string& line :
+             {std::to_string(age) + ": Term 1, Year" + std::to_string(age - 17),
+              std::to_string(age) + " Assigned to Route", std::string("No Skill learnt this year")})
+            expected.push_back(line);
+    for (const char* line : {"Term-end Promotion to E2 Deck Hand", "Re-ranked to E2 Deck Hand", "23 Transfer to Purser",
+                             "22: Term 2, Year1", "22 Assigned to Exploratory Trade", "! Permanent Wounds Received:",
+                             "! Lost 1 points of DEX", "Lightly Wounded", "Mustering Out Benefits:", "Low Passage",
+                             "Low Passage", "CR      0", "Reduced passage on company ships"})
+        expected.push_back(line);
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(answers.questions.at(3).title, "You may transfer to a cross-trained Branch");
+    EXPECT_EQ(answers.questions.at(4).title, "Select new department (or same to continue)");
+    EXPECT_EQ(items(4), (std::vector<std::string>{"Deck", "Purser"}));
+    EXPECT_EQ(s.character.branch, "Purser");
+    expectScriptDone();
+}
+
 TEST(MerchantRankNames, ByDepartmentWithTheMedicsApart)
 {
     struct Case {

@@ -90,6 +90,36 @@ TEST_F(NavyTest, AMedicalRatingIsCommissionedDecoratedAndKilledInBattle)
     expectScriptDone();
 }
 
+TEST_F(NavyTest, CrossTrainingGunnerySchoolAndATransferAtTheTermsEnd)
+{
+    s.character.stat(EDU) = 7;
+    s.character.skill(SkillCode("Turret Weapons")) = 4;
+    throwFaces({3, 4,          // enlistment 7 against 10 - 2 - 1
+                5, 6, 1,       // Special: Cross Training
+                1, 2,          // Gunnery: Computer
+                5, 6, 4,       // Special: Gunnery School
+                3, 3,          // re-enlistment 6
+                1, 1, 1, 1});  // Battle; killed
+    answer({1, 2, 4, 2, 3, 2, 4, 19, 4});
+    reply({true});
+    NavyCareer(s);
+    EXPECT_EQ(
+        s.history.lines(),
+        (std::vector<std::string>{
+            "Enlisting in Navy (Imperial)", "18 Enlisting in Navy (Imperial)", "Enlistment successful",
+            "Enlisted at rank E1 Spacehand Recruit", "Entered Crew", "Skipped Basic Training", "18: Term 1, Year3",
+            "18 Special assignment to Cross Training", "Cross-trained in Gunnery", "+Gained 1 level(s) of Computer",
+            "19: Term 1, Year4", "19 Special assignment to Gunnery School", "Instructor for Turret Weapons",
+            "+Gained 1 level(s) of Instructor", "21 Transfer to Gunnery", "20: Term 2, Year1", "20 Assigned to Battle",
+            "Killed in Action", "No Mustering Out Benefits (Dead)"}));
+    EXPECT_EQ(answers.questions.at(4).title, "Select branch to cross-train");
+    EXPECT_EQ(items(4), (std::vector<std::string>{"Line", "Flight", "Gunnery", "Engineering", "Medical", "Technical"}));
+    EXPECT_EQ(answers.messages.at(0).text, "Transfer to a Cross-Trained Branch");
+    EXPECT_EQ(s.character.branch, "Gunnery");
+    EXPECT_EQ(s.character.browniePoints, 3);
+    expectScriptDone();
+}
+
 TEST_F(NavyTest, MedicalSchoolEnlistsAutomaticallyAndStartsAMedicAtO3)
 {
     s.college[MedicalSchool].firstYear = true;
