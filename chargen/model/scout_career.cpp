@@ -62,9 +62,23 @@ constexpr std::array<Targets, 7> kSkill = {{{6, 99, 99, 8, 7, 5},
                                             {6, 99, 7, 7, 6, 7},
                                             {3, 99, 99, 7, 6, 6}}};
 
-enum SkillTableIndex { ScoutLife, WarSpecial = 4, AdminRank = 9, FieldTable, BureauTable };
+enum SkillTableIndex {
+    ScoutLife,
+    ExplorationTable,
+    CommunicationsTable,
+    SurveyTable,
+    WarSpecial,
+    AdminTable,
+    OperationsTable,
+    TechnicalTable,
+    DetachedTable,
+    AdminRank,
+    FieldTable,
+    BureauTable
+};
 // The skill table of each office.
-constexpr std::array<int, 7> kOfficeTable = {1, 2, 3, 5, 6, 7, 8};
+constexpr std::array<int, 7> kOfficeTable = {ExplorationTable, CommunicationsTable, SurveyTable,  AdminTable,
+                                             OperationsTable,  TechnicalTable,      DetachedTable};
 
 struct ScoutTable {
     const char* name;
@@ -234,11 +248,11 @@ private:
         bool upper = false;
         switch (t) {
         case ScoutLife: upper = CharacteristicDM(s_, STR, 9, 1) == 1; break;
-        case 7: upper = CharacteristicDM(s_, EDU, 9, 1) == 1; break;
+        case TechnicalTable: upper = CharacteristicDM(s_, EDU, 9, 1) == 1; break;
         case AdminRank: upper = rank_ > 11; break;
-        case 1:
-        case 2:
-        case 3:
+        case ExplorationTable:
+        case CommunicationsTable:
+        case SurveyTable:
         case FieldTable: upper = c_.term > 2; break;
         default: upper = rank_ > 8;
         }
