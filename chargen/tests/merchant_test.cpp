@@ -168,6 +168,28 @@ TEST_F(MerchantTest, ATermEndPromotesAnEnlistedHandAndOffersTheDepartmentsWorked
     expectScriptDone();
 }
 
+TEST_F(MerchantTest, APurserTakingMedicalWorkIsPromotedToAssistantMedic)
+{
+    s.college[College].honours = true;
+    throwFaces({1,                       // Purser
+                2, 2, 2, 2, 3, 3, 1, 1,  // Route: position 4; exam 6 against 5; no skill
+                5, 5, 6, 6, 1, 1, 1, 1,  // Exploratory Trade: survival fails by 1; DEX -1
+                1, 1, 1, 1, 1, 1});      // three Low Passages: rank 11 counts two extra rolls
+    answer({4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, 2});
+    reply({true, true});
+    MerchantCareer(s);
+    EXPECT_EQ(answers.messages.at(3).text, "Apply for medical work? Need Medic-1");
+    EXPECT_EQ(answers.messages.at(4).text, "The promotion exam requires you to have Medical-1");
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Interface merchant line", "Re-ranked to E1 Deck Hand", "Enlisted at rank O1 Junior Purser",
+                           "Entered Purser", "18: Term 1, Year1", "18 Assigned to Route", "Promoted to O2 Asst Medic",
+                           "No Skill learnt this year", "19: Term 1, Year2", "19 Assigned to Exploratory Trade",
+                           "! Permanent Wounds Received:", "! Lost 1 points of DEX", "Lightly Wounded",
+                           "Mustering Out Benefits:", "Low Passage", "Low Passage", "Low Passage", "CR      0",
+                           "Reduced passage on company ships"}));
+    expectScriptDone();
+}
+
 TEST(MerchantRankNames, ByDepartmentWithTheMedicsApart)
 {
     struct Case {
