@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "character_sheet.h"
+#include "college.h"
 #include "dialogs.h"
 #include "homeworld_wizard.h"
 #include "race_rules.h"
@@ -77,6 +78,7 @@ CommandTable::CommandTable()
         s.redraw(Region::Identity);
     });
     add(command::CharacterUpp, [](Session& s) { EditCharacteristics(s); });
+    add(command::College, SelectCollege);
     add(command::GenerationMethod, EditOptions);
 }
 
