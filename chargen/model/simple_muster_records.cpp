@@ -52,7 +52,7 @@ enum : int {
 };
 
 // Benefits and cash (hundreds of credits) of rows 1 to 7, every service from 7.
-constexpr std::array<SimpleMuster, kLastSimpleService - kFirstSimpleService + 1> kRecords = {{
+constexpr std::array<MusterRecord, kLastSimpleService - kFirstSimpleService + 1> kRecords = {{
     // 7 Navy
     {{Low, Int1, Edu2, Weapon, Aid, High, Soc2}, {10, 50, 50, 100, 200, 500, 500}},
     // 8 Marines
@@ -189,7 +189,7 @@ constexpr std::array<SimpleMuster, kLastSimpleService - kFirstSimpleService + 1>
 
 // Rhassi males in 37 to 43 and 54.
 constexpr std::array<int, 8> kRhassiMaleServices = {37, 38, 39, 40, 41, 42, 43, 54};
-constexpr std::array<SimpleMuster, 8> kRhassiMaleRecords = {{
+constexpr std::array<MusterRecord, 8> kRhassiMaleRecords = {{
     // 37 Space
     {{Int1, Edu1, Weapon, PersonalWeapon, Middle, Soc1, Land}, {3, 5, 5, 25, 25, 50, 100}},
     // 38 Space Officer
@@ -210,7 +210,7 @@ constexpr std::array<SimpleMuster, 8> kRhassiMaleRecords = {{
 
 }  // namespace
 
-const SimpleMuster& SimpleMusterRecord(int service, bool rhassiMale)
+const MusterRecord& SimpleMusterRecord(int service, bool rhassiMale)
 {
     if (rhassiMale)
         for (std::size_t i = 0; i < kRhassiMaleServices.size(); ++i)

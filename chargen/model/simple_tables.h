@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes.h"
+#include "muster.h"
 #include "skill_roll.h"
 
 #include <array>
@@ -115,13 +116,8 @@ const std::array<SkillTable, 4>& ServiceSkillTables(int service);
 // The Home Guard table of the Army (27) or the Navy (25).
 const SkillTable& HomeGuardSkillTable(int homeGuardService);
 
-// A service's mustering out: benefit codes and cash (hundreds of credits) of rows 1 to 7.
-struct SimpleMuster {
-    std::array<int, 7> benefits;
-    std::array<int, 7> cash;
-};
-// Rhassi males in 37 to 43 and 54 have records of their own.
-const SimpleMuster& SimpleMusterRecord(int service, bool rhassiMale);
+// A service's mustering out (no automatic benefit). Rhassi males in 37 to 43 and 54 have records of their own.
+const MusterRecord& SimpleMusterRecord(int service, bool rhassiMale);
 
 // Helsec types 1 "Agent", 2 "Secret Agent", 3 "Monitor", and the verbs of cover.
 std::string_view HelsecTypeName(int type);

@@ -258,7 +258,7 @@ TEST(SimpleTablesTest, EveryServiceHasFullTablesAndARecord)
                 if (service != 36 || t != kAdvancedTable) {
                     EXPECT_NE(code, kNoSkill) << service << " table " << t;
                 }
-        const SimpleMuster& record = SimpleMusterRecord(service, false);
+        const MusterRecord& record = SimpleMusterRecord(service, false);
         for (int i = 0; i < 7; ++i) {
             EXPECT_GE(record.benefits[static_cast<std::size_t>(i)], 0) << service;
             EXPECT_LE(record.benefits[static_cast<std::size_t>(i)], 40) << service;
@@ -287,7 +287,7 @@ TEST(SimpleTablesTest, GivenMusterRecordsAsWritten)
         {37, true, {30, 32, 5, 18, 1, 34, 14}, {3, 5, 5, 25, 25, 50, 100}},
     };
     for (const Case& c : cases) {
-        const SimpleMuster& record = SimpleMusterRecord(c.service, c.rhassiMale);
+        const MusterRecord& record = SimpleMusterRecord(c.service, c.rhassiMale);
         EXPECT_EQ(record.benefits, c.benefits) << c.service << c.rhassiMale;
         EXPECT_EQ(record.cash, c.cash) << c.service << c.rhassiMale;
     }
