@@ -122,10 +122,7 @@ bool bySex(int service, int table)
     return ((service >= 37 && service <= 40) || service == 42) && (table == kPersonalTable || table == kServiceTable);
 }
 
-}  // namespace
-
-void ResetSimpleState(Session& s) { s.simple = SimpleState{}; }
-
+// Whether the homeworld (and the character) meet the service's requirement.
 bool MeetsSimpleRequirement(const Session& s, int service)
 {
     const Homeworld& w = s.homeworld;
@@ -151,6 +148,10 @@ bool MeetsSimpleRequirement(const Session& s, int service)
     }
     return false;
 }
+
+}  // namespace
+
+void ResetSimpleState(Session& s) { s.simple = SimpleState{}; }
 
 int SelectSimpleService(Session& s, int list)
 {

@@ -13,8 +13,6 @@ void SimpleCareer(Session& s);
 void ResetSimpleState(Session& s);
 // A service of list 0 to 5, or 0 for "Quit".
 int SelectSimpleService(Session& s, int list);
-// Whether the homeworld (and the character) meet the service's requirement.
-bool MeetsSimpleRequirement(const Session& s, int service);
 // True when enlisted; a rejected application changes nothing but the history.
 bool SimpleEnlist(Session& s, int service);
 int RitesOfPassage(Session& s);
