@@ -259,9 +259,10 @@ void Promote(Session& s, int kind, const RankScale& scale, int& rank)
 
 void PromotionRoll(Session& s, int service, int& rank, bool officerBlocked, int target)
 {
+    target += s.termFlags.promotionPenalty;
     if (IsOfficer(rank) && officerBlocked)
         IsPossible(s, 40, "Promotion");
-    else if (Roll(s, "Promotion", 2, target + s.termFlags.promotionPenalty) >= 0)
+    else if (IsPossible(s, target, "Promotion") && Roll(s, "Promotion", 2, target) >= 0)
         Promote(s, 0, ServiceRanks(service), rank);
     s.termFlags.promotionPenalty = 0;
 }
@@ -430,6 +431,11 @@ int TermEnd(Session& s, int state)
     SetChoice(s, 1, "Muster Out");
     SetChoice(s, 2, "Continue");
     return Choose(s, "At the end of the term you may:", 2, 2) == 1 ? career::MusteredOut : state;
+}
+
+void SetChoiceRule(Session& s, int item, const std::string& text, bool available, bool enabled)
+{
+    SetChoiceEnabled(s, item, available ? text : "{" + text + "}", enabled);
 }
 
 void YearLine(Session& s)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "session.h"
+#include "skill_roll.h"
+#include "codes.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +68,19 @@ void SchoolTraining(Session& s, const School& school);
 void AttacheRoll(Session& s, int service, int& rank);
 // The end of a term: state 3 may be turned into a muster out (7).
 int TermEnd(Session& s, int state);
+
+// Six consecutive skills of a list, from entry `offset` (from 0).
+template <std::size_t N>
+SkillTable WindowTable(const char* name, const std::array<const char*, N>& skills, int offset)
+{
+    SkillTable table{name, {}};
+    for (std::size_t i = 0; i < 6; ++i)
+        table.codes[i] = SkillCode(skills[i + static_cast<std::size_t>(offset)]);
+    return table;
+}
+
+// Item `item` of a choice that the rules may not offer (braces) or forbid (disabled).
+void SetChoiceRule(Session& s, int item, const std::string& text, bool available, bool enabled = true);
 
 // "<age>: Term <t>, Year<y>"
 void YearLine(Session& s);

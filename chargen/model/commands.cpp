@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "advanced_service.h"
 #include "character_sheet.h"
 #include "college.h"
 #include "dialogs.h"
@@ -80,6 +81,7 @@ CommandTable::CommandTable()
     });
     add(command::CharacterUpp, [](Session& s) { EditCharacteristics(s); });
     add(command::College, SelectCollege);
+    add(command::ServiceAdvanced, SelectAdvancedService);
     add(command::ServiceSimple, SimpleCareer);
     add(command::GenerationMethod, EditOptions);
 }

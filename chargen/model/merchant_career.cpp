@@ -513,8 +513,9 @@ private:
             ++rank_;
             setRank("Term-end Promotion");
         }
+        // Transfers stay among the company departments.
         std::vector<int> worked;
-        for (int d = 0; d < kDepartmentCount; ++d)
+        for (int d = 0; d < FreeTrader; ++d)
             if (workedIn_[at(d)])
                 worked.push_back(d);
         if (!freeTraderLine() && worked.size() >= 2 && OfferTransfer(s_, 0)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career.h"
 #include "session.h"
 
 #include <array>
@@ -22,12 +23,6 @@ std::string_view BenefitName(int code);
 // The benefit and cash rolls of a career that ended in `state`, with `extra`
 // rolls for rank, and the pension. Answers the cash total.
 std::int32_t MusterOut(Session& s, int state, int service, int extra, const MusterRecord& record);
-
-}  // namespace chargen
-
-namespace chargen {
-
-struct RankScale;
 
 // The SEH promotion, the extra rolls for rank and the mustering out.
 void EndCareer(Session& s, const MusterRecord& record, int& rank, int service, int state, const RankScale& scale);

@@ -298,6 +298,18 @@ TEST_F(CareerTest, AQuessarNobleCountsCashDoubleUpToTheLimitIn32Bits)
     expectScriptDone();
 }
 
+TEST_F(CareerTest, ARhassiShiftsBySocietyAndTakesCashUpToTheIndependenceLevel)
+{
+    s.options.benefits = Options::RandomBenefits;
+    s.character.race = Rhassi;
+    s.character.term = 2;
+    s.character.skill(SkillCode("Independence")) = 1;
+    throwFaces({2, 1, 1, 6});  // Cash row 1; then the Benefit table alone, row 6 shifted to Low Passage
+    EXPECT_EQ(MusterOut(s, career::MusteredOut, 0, 0, kTestRecord), 1000);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Mustering Out Benefits:", "Low Passage", "CR   1000"}));
+    expectScriptDone();
+}
+
 TEST_F(CareerTest, EndCareerPromotesAnSehHolderAndCountsRankRolls)
 {
     s.options.benefits = Options::RandomBenefits;

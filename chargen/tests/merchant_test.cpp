@@ -1,3 +1,5 @@
+#include "career_sheet.h"
+#include "character_sheet.h"
 #include "generation.h"
 #include "merchant_career.h"
 
@@ -65,6 +67,9 @@ TEST_F(MerchantTest, ADeckHandStudiesBusinessIsWoundedAndMustersOut)
         "Reduced passage on company ships",
     };
     EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(CharacterSheet(s),
+              chargen_test::CareerSheet(22, "STR: 7   DEX: 8   END: 9   INT: A   EDU: B   SOC: 9   CHR: 6   ", {},
+                                        expected, "C 867 768 9"));
     EXPECT_EQ(items(0).at(0), "{Megacorporation}");
     EXPECT_EQ(items(0).at(2), "Subsector-wide");
     EXPECT_EQ(answers.questions.at(1).title, "Confirm rank E1 Deck Hand at enlistment");
@@ -122,6 +127,66 @@ TEST_F(MerchantTest, AnHonoursOfficerRecruitedByAFreeTraderTakesItsDepartment)
     EXPECT_EQ(lines(), expected);
     EXPECT_EQ(s.character.branch, "Free Trader");
     EXPECT_EQ(s.character.stat(END), 7);
+    expectScriptDone();
+}
+
+TEST_F(MerchantTest, ATermEndPromotesAnEnlistedHandAndOffersTheDepartmentsWorkedIn)
+{
+    s.college[College].honours = true;
+    throwFaces({1,                      // Purser
+                6, 6, 2, 1, 1, 1, 1});  // Special: Helm Training, every skill failed
+    for (int y = 0; y < 3; ++y)
+        throwFaces({2, 2, 1, 1, 1, 1});  // Route; exam and skill failed
+    throwFaces({2, 2,                    // re-enlistment 4
+                5, 5, 1, 1, 1, 1,        // Exploratory Trade: survival fails by 1; DEX -1
+                1, 1, 1, 1});            // Low Passage twice
+    answer({4, 4, 2, 1, 2, 2, 2});
+    MerchantCareer(s);
+    std::vector<std::string> expected = {"Interface merchant line",
+                                         "Re-ranked to E1 Deck Hand",
+                                         "Enlisted at rank E1 Deck Hand",
+                                         "Entered Purser",
+                                         "18: Term 1, Year1",
+                                         "18 Special assignment to Helm Training",
+                                         "Re-ranked to E1 Deck Hand",
+                                         "Automatic transfer to Deck"};
+    for (int age = 19; age <= 21; ++age)
+        for (const std::string& line :
+             {std::to_string(age) + ": Term 1, Year" + std::to_string(age - 17),
+              std::to_string(age) + " Assigned to Route", std::string("No Skill learnt this year")})
+            expected.push_back(line);
+    for (const char* line : {"Term-end Promotion to E2 Deck Hand", "Re-ranked to E2 Deck Hand", "23 Transfer to Purser",
+                             "22: Term 2, Year1", "22 Assigned to Exploratory Trade", "! Permanent Wounds Received:",
+                             "! Lost 1 points of DEX", "Lightly Wounded", "Mustering Out Benefits:", "Low Passage",
+                             "Low Passage", "CR      0", "Reduced passage on company ships"})
+        expected.push_back(line);
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(answers.questions.at(3).title, "You may transfer to a cross-trained Branch");
+    EXPECT_EQ(answers.questions.at(4).title, "Select new department (or same to continue)");
+    EXPECT_EQ(items(4), (std::vector<std::string>{"Deck", "Purser"}));
+    EXPECT_EQ(s.character.branch, "Purser");
+    expectScriptDone();
+}
+
+TEST_F(MerchantTest, APurserTakingMedicalWorkIsPromotedToAssistantMedic)
+{
+    s.college[College].honours = true;
+    throwFaces({1,                       // Purser
+                2, 2, 2, 2, 3, 3, 1, 1,  // Route: position 4; exam 6 against 5; no skill
+                5, 5, 6, 6, 1, 1, 1, 1,  // Exploratory Trade: survival fails by 1; DEX -1
+                1, 1, 1, 1, 1, 1});      // three Low Passages: rank 11 counts two extra rolls
+    answer({4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, 2});
+    reply({true, true});
+    MerchantCareer(s);
+    EXPECT_EQ(answers.messages.at(3).text, "Apply for medical work? Need Medic-1");
+    EXPECT_EQ(answers.messages.at(4).text, "The promotion exam requires you to have Medical-1");
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Interface merchant line", "Re-ranked to E1 Deck Hand", "Enlisted at rank O1 Junior Purser",
+                           "Entered Purser", "18: Term 1, Year1", "18 Assigned to Route", "Promoted to O2 Asst Medic",
+                           "No Skill learnt this year", "19: Term 1, Year2", "19 Assigned to Exploratory Trade",
+                           "! Permanent Wounds Received:", "! Lost 1 points of DEX", "Lightly Wounded",
+                           "Mustering Out Benefits:", "Low Passage", "Low Passage", "Low Passage", "CR      0",
+                           "Reduced passage on company ships"}));
     expectScriptDone();
 }
 
