@@ -251,6 +251,21 @@ TEST_F(SimpleCareerTest, HelsecCoverQuitOrHelsecItselfStaysInHelsec)
     expectScriptDone();
 }
 
+TEST_F(SimpleCareerTest, AMonitorReturnsToHelsecToMusterOut)
+{
+    setRace(Heliani, 0);
+    s.character.service = 10;
+    s.character.term = 1;
+    s.simple.helsecType = 3;
+    throwFaces({2, 1, 2, 1, 2, 1});  // three cash rolls of 20: two extra rolls at rank 4
+    EndSimpleCareer(s, 7);
+    EXPECT_EQ(lines().front(), "Assume Helsec rank: Lt. Colonel");
+    EXPECT_EQ(lines().back(), "CR   6000");
+    EXPECT_EQ(s.character.service, 28);
+    EXPECT_EQ(s.simple.helsecType, 1);
+    expectScriptDone();
+}
+
 TEST_F(SimpleCareerTest, HelianiHomeGuardEntryAndTerm)
 {
     setRace(Heliani, 0);
