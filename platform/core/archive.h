@@ -63,6 +63,9 @@ public:
     std::string readString();
     void readBytes(void* data, std::size_t size);
 
+    // Loading: true when no byte is left after the archive's position.
+    bool atEnd();
+
     // Loading from a regular file: raises the archive's error when fewer than
     // `size` bytes are left after the archive's position. Readers call it
     // before they make room for a length read from the file.

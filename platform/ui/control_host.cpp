@@ -147,7 +147,8 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
         break;
     case ControlKind::CheckBox: w = new wxCheckBox(parent, c.id, text, place.GetPosition(), place.GetSize()); break;
     case ControlKind::ListBox:
-        w = new wxListBox(parent, c.id, place.GetPosition(), place.GetSize(), lines, wxLB_SINGLE);
+        w = new wxListBox(parent, c.id, place.GetPosition(), place.GetSize(), lines,
+                          c.style & kMultiSelect ? wxLB_EXTENDED : wxLB_SINGLE);
         break;
     case ControlKind::DropDownList: w = new wxChoice(parent, c.id, place.GetPosition(), place.GetSize(), lines); break;
     case ControlKind::GroupBox: w = new wxStaticBox(parent, c.id, text, place.GetPosition(), place.GetSize()); break;
