@@ -2,7 +2,6 @@
 
 #include "dialog.h"
 #include "message_box.h"
-#include "message_sink.h"
 #include "private_profile.h"
 #include "program_name.h"
 #include "render.h"
@@ -42,11 +41,7 @@ bool DialogProgram::OnInit()
 {
     installAssertLogger();
     SetAppName(wxString::FromUTF8(programName()));
-    platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
-        const bool withCancel = buttons == platform::MessageButtons::OkCancel;
-        const int answer = messageBox(nullptr, text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
-        return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
-    });
+    installLibraryMessageSink();
     return true;
 }
 
