@@ -22,6 +22,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -222,6 +223,47 @@ TEST_F(ViewerWindow, DeleteAnsweredNoChangesNothingAndYesEmptiesTheCell)
         EXPECT_NE(map.FocusedSystem(), nullptr);
         wnd.RunCommand(CMD_ANIMALS);
         EXPECT_EQ(boxes.asked().back().text, "This exciting feature is not yet implemented.");
+    }
+    closeFrame(frame);
+}
+
+TEST_F(ViewerWindow, ChangesTheSectorFileRefusesAreSaidAndNotShown)
+{
+    // A foreign file where the record file of sector (0, 0, 0) belongs.
+    const std::string file = (stelvane_test::home() / "Sectors" / "S000000.SEC").string();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a sector record file";
+    struct RemovedAtEnd {
+        const std::string& path;
+        ~RemovedAtEnd() { std::filesystem::remove(path); }
+    } removed{file};
+    CMainFrame* frame = openFrame();
+    UniverseMap& map = frame->view()->map();
+    CUniverseMapWnd& wnd = *frame->view()->mapWindow();
+    const auto cellInSector = [&] {
+        const int x = map.centreX() + map.cursorX(), y = map.centreY() + map.cursorY();
+        return x >= 0 && x < 32 && y >= 0 && y < 40;
+    };
+    const auto walkTo = [&](bool system) {
+        map.Goto(0, 0, 0);
+        map.MoveCursor(-map.cursorX(), -map.cursorY(), 0);
+        while ((map.FocusedSystem() != nullptr) != system && cellInSector())
+            map.MoveCursor(1, 0, 0);
+        ASSERT_TRUE(cellInSector());
+    };
+    struct Case {
+        bool onSystem;
+        int command;
+        std::string what;
+    };
+    for (const Case& c : {Case{true, CMD_DELETE_SYSTEM, "the deletion of the system"},
+                          Case{false, CMD_CREATE_SYSTEM, "the new system"}}) {
+        walkTo(c.onSystem);
+        stelvane_test::MessageBoxRecorder boxes({platform::ui::IDYES});
+        wnd.RunCommand(c.command);
+        ASSERT_FALSE(boxes.asked().empty());
+        EXPECT_EQ(boxes.asked().back().text,
+                  "Cannot store " + c.what + ": the sector record file " + file + " cannot be written.");
+        EXPECT_EQ(map.FocusedSystem() != nullptr, c.onSystem) << c.what;
     }
     closeFrame(frame);
 }
