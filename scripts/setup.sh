@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libcairo2-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  python3-fonttools libfontconfig-dev
 )
 
 missing=()

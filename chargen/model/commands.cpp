@@ -1,6 +1,8 @@
 #include "commands.h"
 
+#include "advanced_service.h"
 #include "character_sheet.h"
+#include "college.h"
 #include "dialogs.h"
 #include "homeworld_wizard.h"
 #include "race_rules.h"
@@ -77,6 +79,8 @@ CommandTable::CommandTable()
         s.redraw(Region::Identity);
     });
     add(command::CharacterUpp, [](Session& s) { EditCharacteristics(s); });
+    add(command::College, SelectCollege);
+    add(command::ServiceAdvanced, SelectAdvancedService);
     add(command::GenerationMethod, EditOptions);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answers.h"
+#include "career_records.h"
 #include "character.h"
 #include "dice.h"
 #include "history.h"
@@ -37,6 +38,9 @@ public:
     History history;
     // Choice items, slot 1 first (slot 0 unused); filled before each question.
     std::vector<ChoiceItem> choices;
+    // The character's education, and the flags of the term being served.
+    CollegeRecords college;
+    TermFlags termFlags;
 
     Dice& dice() { return *dice_; }
     Answers& answers() { return *answers_; }

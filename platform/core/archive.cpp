@@ -82,6 +82,18 @@ void Archive::fill()
     end_ = static_cast<std::size_t>(n);
 }
 
+bool Archive::atEnd()
+{
+    if (begin_ < end_)
+        return false;
+    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    if (n <= 0)
+        return true;
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    return false;
+}
+
 void Archive::readBytes(void* data, std::size_t size)
 {
     auto* p = static_cast<std::uint8_t*>(data);

@@ -10,10 +10,12 @@
 namespace platform {
 
 // Raised by an archive that runs past the end of its file, meets a length that
-// does not fit what is left of it, or cannot write.
+// does not fit what is left of it, or cannot write; a reader raises it (as
+// BadValue) for a value of its own that it refuses. Opening a file then fails
+// with "Unexpected file format.".
 class ArchiveError : public std::runtime_error {
 public:
-    enum class Kind { EndOfFile, BadLength, WriteFailed };
+    enum class Kind { EndOfFile, BadLength, WriteFailed, BadValue };
     ArchiveError(Kind kind, const char* what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -60,6 +62,9 @@ public:
     std::uint32_t readUInt32();
     std::string readString();
     void readBytes(void* data, std::size_t size);
+
+    // Loading: true when no byte is left after the archive's position.
+    bool atEnd();
 
     // Loading from a regular file: raises the archive's error when fewer than
     // `size` bytes are left after the archive's position. Readers call it

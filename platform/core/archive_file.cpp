@@ -12,15 +12,18 @@ ArchiveLoad loadArchiveFile(const std::filesystem::path& file, const std::functi
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return ArchiveLoad::CannotOpen;
-    ArchiveLoad result = ArchiveLoad::Loaded;
+    // Closed whatever `read` throws.
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     try {
         Archive archive(fd, Archive::Mode::Load);
         read(archive);
     } catch (const ArchiveError&) {
-        result = ArchiveLoad::BadFormat;
+        return ArchiveLoad::BadFormat;
     }
-    ::close(fd);
-    return result;
+    return ArchiveLoad::Loaded;
 }
 
 bool storeArchiveFile(const std::filesystem::path& file, const std::function<void(Archive&)>& write)

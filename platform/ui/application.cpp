@@ -2,10 +2,13 @@
 
 #include "dialog.h"
 #include "message_box.h"
+#include "message_sink.h"
 #include "private_profile.h"
+#include "recent_file_list.h"
 #include "program_name.h"
 #include "render.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,12 +18,7 @@ StandardSettings readStandardSettings(int maxRecentFiles)
 {
     const std::string ini = programName() + ".ini";
     StandardSettings s;
-    for (int i = 1; i <= maxRecentFiles; ++i) {
-        const auto file = platform::readProfileString(ini, "Recent File List", "File" + std::to_string(i));
-        if (!file || file->empty())
-            break;
-        s.recentFiles.push_back(*file);
-    }
+    s.recentFiles = platform::RecentFileList(ini, static_cast<std::size_t>(std::max(maxRecentFiles, 0))).files();
     s.previewPages = platform::getProfileInt("Settings", "PreviewPages", 0, ini);
     return s;
 }
@@ -35,13 +33,22 @@ void installAssertLogger()
         });
 }
 
+void installMessageBoxSink()
+{
+    platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
+        const bool withCancel = buttons == platform::MessageButtons::OkCancel;
+        const int answer = libraryMessageBox(text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
+        return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
+    });
+}
+
 DialogProgram::DialogProgram(std::string name) { setProgramName(std::move(name)); }
 
 bool DialogProgram::OnInit()
 {
     installAssertLogger();
     SetAppName(wxString::FromUTF8(programName()));
-    installLibraryMessageSink();
+    installMessageBoxSink();
     return true;
 }
 

@@ -21,6 +21,9 @@ StandardSettings readStandardSettings(int maxRecentFiles);
 // Logs wx assertions to stderr; never opens a dialog.
 void installAssertLogger();
 
+// The library's messages go to message boxes (OK, or OK and Cancel).
+void installMessageBoxSink();
+
 // Base of a program whose main window is one modal dialog: initInstance() runs
 // it, and the program ends when it returns. Setting kRenderVariable makes the
 // main dialog save its picture and close as soon as it is shown.

@@ -6,6 +6,8 @@
 
 namespace platform::ui {
 
+wxDEFINE_EVENT(EVT_BUTTON_DOUBLE_CLICKED, wxCommandEvent);
+
 BitmapButton::BitmapButton(wxWindow* parent, int id, const wxString& caption, wxPoint pos, wxSize size)
     : wxControl(parent, id, pos, size, wxBORDER_NONE)
 {
@@ -13,7 +15,7 @@ BitmapButton::BitmapButton(wxWindow* parent, int id, const wxString& caption, wx
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &BitmapButton::onPaint, this);
     Bind(wxEVT_LEFT_DOWN, &BitmapButton::onLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &BitmapButton::onLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &BitmapButton::onDoubleClick, this);
     Bind(wxEVT_MOTION, &BitmapButton::onMotion, this);
     Bind(wxEVT_LEFT_UP, &BitmapButton::onLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &BitmapButton::onCaptureLost, this);
@@ -31,7 +33,7 @@ BitmapButton::BitmapButton(wxWindow* parent, int id, const wxString& caption, wx
 
 bool BitmapButton::autoLoad(const Resources& resources)
 {
-    const std::string stem = GetLabel().utf8_string();
+    const std::string stem = GetLabel().Upper().utf8_string();
     const char suffix[] = {'U', 'D', 'F', 'X'};
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         pictures_[i] = resources.bitmap(stem + suffix[i]);
@@ -95,6 +97,15 @@ void BitmapButton::onLeftDown(wxMouseEvent&)
     press(true);
 }
 
+void BitmapButton::onDoubleClick(wxMouseEvent& e)
+{
+    onLeftDown(e);
+    doubleClicked_ = true;
+    wxCommandEvent notice(EVT_BUTTON_DOUBLE_CLICKED, GetId());
+    notice.SetEventObject(this);
+    ProcessWindowEvent(notice);
+}
+
 void BitmapButton::onMotion(wxMouseEvent& e)
 {
     if (tracking_)
@@ -108,7 +119,8 @@ void BitmapButton::onLeftUp(wxMouseEvent&)
     tracking_ = false;
     if (HasCapture())
         ReleaseMouse();
-    const bool wasPressed = pressed_;
+    const bool wasPressed = pressed_ && !doubleClicked_;
+    doubleClicked_ = false;
     press(false);
     if (wasPressed)
         click();
@@ -117,6 +129,7 @@ void BitmapButton::onLeftUp(wxMouseEvent&)
 void BitmapButton::onCaptureLost(wxMouseCaptureLostEvent&)
 {
     tracking_ = false;
+    doubleClicked_ = false;
     press(false);
 }
 

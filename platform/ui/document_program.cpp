@@ -1,7 +1,6 @@
 #include "document_program.h"
 
 #include "dialog.h"
-#include "message_box.h"
 #include "program_name.h"
 #include "sdi_frame.h"
 
@@ -16,7 +15,7 @@ bool DocumentProgram::OnInit()
     installAssertLogger();
     SetAppName(wxString::FromUTF8(programName()));
     wxInitAllImageHandlers();
-    installLibraryMessageSink();
+    installMessageBoxSink();
     SdiFrame* frame = initInstance();
     if (!frame)
         return false;

@@ -26,4 +26,8 @@ void setStatusMessage(wxFrame& frame, const std::string& text);
 // Shows the indicators of the keys that are on (the frames call it when idle).
 void updateKeyPanes(wxFrame& frame);
 
+// The class library's standard keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, the edit
+// keys and F6.
+void setStandardAccelerators(wxFrame& frame);
+
 }  // namespace platform::ui

@@ -65,8 +65,14 @@ bool MdiDocument::SaveAs()
 
 bool MdiDocument::DoOpenDocument(const wxString& file)
 {
-    const auto result =
-        platform::loadArchiveFile(file.utf8_string(), [this](platform::Archive& archive) { Serialize(archive); });
+    platform::ArchiveLoad result;
+    try {
+        result =
+            platform::loadArchiveFile(file.utf8_string(), [this](platform::Archive& archive) { Serialize(archive); });
+    } catch (const DocumentRefused& refused) {
+        report(refused.what());
+        return false;
+    }
     if (result == platform::ArchiveLoad::CannotOpen)
         report("Failed to open document.");
     else if (result == platform::ArchiveLoad::BadFormat)

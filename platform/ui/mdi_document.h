@@ -5,6 +5,7 @@
 #include <wx/docview.h>
 
 #include <any>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ class Archive;
 }
 
 namespace platform::ui {
+
+// Raised by Serialize() for a file that reads but cannot become a document:
+// the open fails with this message.
+class DocumentRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class MdiFrame;
 class MdiView;

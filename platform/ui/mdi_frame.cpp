@@ -5,7 +5,6 @@
 #include "mdi_template.h"
 #include "mdi_view.h"
 #include "print_commands.h"
-#include "sdi_frame.h"
 #include "standard_menus.h"
 
 #include <wx/dnd.h>
@@ -39,6 +38,20 @@ wxMenu* menuHolding(wxMenuBar& bar, int id)
     wxMenu* menu = nullptr;
     return bar.FindItem(id, &menu) ? menu : nullptr;
 }
+
+class FileDrop : public wxFileDropTarget {
+public:
+    explicit FileDrop(MdiDocManager& manager) : manager_(manager) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        for (const wxString& file : files)
+            manager_.openDocument(file.utf8_string());
+        return true;
+    }
+
+private:
+    MdiDocManager& manager_;
+};
 
 }  // namespace
 
@@ -86,24 +99,6 @@ bool MdiFrame::createToolbar(const wxBitmap& strip, wxSize button, const std::ve
 bool MdiFrame::createStatusBar() { return createKeyStatusBar(*this); }
 
 void MdiFrame::setMessageText(const std::string& text) { setStatusMessage(*this, text); }
-
-namespace {
-
-class FileDrop : public wxFileDropTarget {
-public:
-    explicit FileDrop(MdiDocManager& manager) : manager_(manager) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
-    {
-        for (const wxString& file : files)
-            manager_.openDocument(file.utf8_string());
-        return true;
-    }
-
-private:
-    MdiDocManager& manager_;
-};
-
-}  // namespace
 
 void MdiFrame::dragAcceptFiles() { SetDropTarget(new FileDrop(manager_)); }
 
@@ -365,7 +360,8 @@ void MdiFrame::refreshMenuBar(wxMenuBar* bar)
 }
 
 MdiChildFrame::MdiChildFrame(MdiDocument* document, MdiView* view, MdiFrame* parent)
-    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxString::FromUTF8(document ? document->title() : "")),
+    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxString::FromUTF8(document ? document->title() : ""),
+                         wxDefaultPosition, parent->GetClientSize()),
       mainFrame_(parent)
 {
     mainFrame_->addChild(this);

@@ -6,8 +6,6 @@
 #include "mdi_doc_manager.h"
 #include "mdi_frame.h"
 #include "mdi_template.h"
-#include "message_box.h"
-#include "message_sink.h"
 #include "program_name.h"
 
 #include <wx/image.h>
@@ -58,11 +56,7 @@ bool MdiProgram::OnInit()
     installAssertLogger();
     SetAppName(wxString::FromUTF8(programName()));
     wxInitAllImageHandlers();
-    platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
-        const bool withCancel = buttons == platform::MessageButtons::OkCancel;
-        const int answer = messageBox(nullptr, text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
-        return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
-    });
+    installMessageBoxSink();
     documents_ = std::make_unique<MdiDocManager>(programName() + ".ini");
     MdiFrame* frame = initInstance();
     if (handedOver_) {

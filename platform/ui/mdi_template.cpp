@@ -20,11 +20,17 @@ wxString extensionWithoutDot(const DocumentString& s)
 MdiTemplate::MdiTemplate(MdiDocManager& manager, std::string_view documentString,
                          std::function<MdiDocument*()> makeDocument, std::function<MdiView*()> makeView,
                          std::function<wxMenuBar*()> makeMenuBar)
-    : wxDocTemplate(&manager, wxString::FromUTF8(DocumentString(documentString).filterName),
-                    pattern(DocumentString(documentString)), "", extensionWithoutDot(DocumentString(documentString)),
-                    wxString::FromUTF8(DocumentString(documentString).fileTypeName),
-                    wxString::FromUTF8(DocumentString(documentString).fileTypeName)),
-      strings_(documentString),
+    : MdiTemplate(manager, DocumentString(documentString), std::move(makeDocument), std::move(makeView),
+                  std::move(makeMenuBar))
+{
+}
+
+MdiTemplate::MdiTemplate(MdiDocManager& manager, DocumentString strings, std::function<MdiDocument*()> makeDocument,
+                         std::function<MdiView*()> makeView, std::function<wxMenuBar*()> makeMenuBar)
+    : wxDocTemplate(&manager, wxString::FromUTF8(strings.filterName), pattern(strings), "",
+                    extensionWithoutDot(strings), wxString::FromUTF8(strings.fileTypeName),
+                    wxString::FromUTF8(strings.fileTypeName)),
+      strings_(std::move(strings)),
       makeDocument_(std::move(makeDocument)),
       makeView_(std::move(makeView)),
       makeMenuBar_(std::move(makeMenuBar))

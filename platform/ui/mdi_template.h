@@ -33,6 +33,9 @@ protected:
     wxView* DoCreateView() override;
 
 private:
+    MdiTemplate(MdiDocManager& manager, DocumentString strings, std::function<MdiDocument*()> makeDocument,
+                std::function<MdiView*()> makeView, std::function<wxMenuBar*()> makeMenuBar);
+
     DocumentString strings_;
     std::function<MdiDocument*()> makeDocument_;
     std::function<MdiView*()> makeView_;

@@ -1,7 +1,6 @@
 #include "message_box.h"
 
 #include "dialog.h"
-#include "message_sink.h"
 #include "program_name.h"
 
 #include <wx/app.h>
@@ -151,17 +150,14 @@ void whenLibraryFree(std::function<void()> work)
     deferredWork().push_back(std::move(work));
 }
 
-void installLibraryMessageSink()
+int libraryMessageBox(std::string_view text, unsigned style)
 {
-    platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
-        const bool withCancel = buttons == platform::MessageButtons::OkCancel;
-        ++libraryMessageDepth();
-        const int answer = messageBox(nullptr, text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
-        --libraryMessageDepth();
-        if (!libraryMessageShowing() && !deferredWork().empty())
-            wxTheApp->CallAfter([] { runDeferredWork(); });
-        return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
-    });
+    ++libraryMessageDepth();
+    const int answer = messageBox(nullptr, text, style);
+    --libraryMessageDepth();
+    if (!libraryMessageShowing() && !deferredWork().empty())
+        wxTheApp->CallAfter([] { runDeferredWork(); });
+    return answer;
 }
 
 }  // namespace platform::ui

@@ -58,7 +58,8 @@ bool libraryMessageShowing();
 // Runs `work` at once when no library message is shown; else from the event
 // loop once the last one is answered, after the call that showed it returned.
 void whenLibraryFree(std::function<void()> work);
-// Shows the library's messages in message boxes with OK (and Cancel).
-void installLibraryMessageSink();
+// A message box of the library, with no owner: libraryMessageShowing() holds
+// while it is up.
+int libraryMessageBox(std::string_view text, unsigned style);
 
 }  // namespace platform::ui

@@ -2,7 +2,6 @@
 
 #include "print_commands.h"
 
-#include <wx/accel.h>
 #include <wx/filedlg.h>
 
 namespace platform::ui {
@@ -83,20 +82,6 @@ void SdiFrame::onCommand(wxCommandEvent& event)
     case wxID_EXIT: Close(); break;
     default: event.Skip(); break;
     }
-}
-
-void setStandardAccelerators(wxFrame& frame)
-{
-    const wxAcceleratorEntry entries[] = {
-        {wxACCEL_CTRL, 'N', wxID_NEW},          {wxACCEL_CTRL, 'O', wxID_OPEN},
-        {wxACCEL_CTRL, 'S', wxID_SAVE},         {wxACCEL_CTRL, 'P', wxID_PRINT},
-        {wxACCEL_CTRL, 'Z', wxID_UNDO},         {wxACCEL_ALT, WXK_BACK, wxID_UNDO},
-        {wxACCEL_CTRL, 'X', wxID_CUT},          {wxACCEL_SHIFT, WXK_DELETE, wxID_CUT},
-        {wxACCEL_CTRL, 'C', wxID_COPY},         {wxACCEL_CTRL, WXK_INSERT, wxID_COPY},
-        {wxACCEL_CTRL, 'V', wxID_PASTE},        {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
-        {wxACCEL_NORMAL, WXK_F6, wxID_FORWARD}, {wxACCEL_SHIFT, WXK_F6, wxID_BACKWARD},
-    };
-    frame.SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(entries)), entries));
 }
 
 }  // namespace platform::ui

@@ -73,8 +73,4 @@ private:
     wxWindow* view_ = nullptr;
 };
 
-// The class library's standard keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, the edit
-// keys and F6.
-void setStandardAccelerators(wxFrame& frame);
-
 }  // namespace platform::ui

@@ -339,6 +339,114 @@ void viewerPictures()
     aboutFrame(128, M_PI / 4, wxColour(255, 220, 80));
 }
 
+void merchantPictures()
+{
+    // Toolbar: new, open, save, cargo, freight, hold, accounts, about,
+    // destination, jump, next day, fuel; 16 x 15 each.
+    save("stelaid", "2", 16 * 12, 15, false, [](wxGraphicsContext& gc) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 16 * 12, 15);
+        const wxPen black(*wxBLACK, 1);
+        gc.SetPen(black);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(3.5, 1.5, 9, 12);  // new: a blank page
+        gc.SetBrush(wxBrush(wxColour(230, 200, 60)));
+        gc.DrawRectangle(16 + 1.5, 4.5, 13, 9);  // open: a folder
+        gc.SetBrush(wxBrush(wxColour(60, 60, 140)));
+        gc.DrawRectangle(32 + 2.5, 1.5, 11, 12);  // save: a disk
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(32 + 5.5, 1.5, 5, 4);
+        const wxColour crates[3] = {{160, 110, 60}, {60, 140, 60}, {100, 100, 100}};
+        for (int k = 0; k < 3; ++k) {  // cargo, freight, hold: crates
+            gc.SetBrush(wxBrush(crates[k]));
+            gc.DrawRectangle(48 + 16 * k + 2.5, 4.5, 11, 9);
+            gc.StrokeLine(48 + 16 * k + 2.5, 9, 48 + 16 * k + 13.5, 9);
+        }
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(96 + 2.5, 1.5, 11, 12);  // accounts: a ledger
+        for (int row = 0; row < 3; ++row)
+            gc.StrokeLine(96 + 4.5, 4.5 + 3 * row, 96 + 11.5, 4.5 + 3 * row);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), wxColour(0, 0, 160));
+        gc.DrawText("?", 112 + 4, 0);  // about
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.DrawEllipse(128 + 2.5, 1.5, 11, 11);  // destination: a target
+        gc.DrawEllipse(128 + 5.5, 4.5, 5, 5);
+        gc.SetBrush(*wxBLACK_BRUSH);
+        wxGraphicsPath jump = gc.CreatePath();  // jump: an arrow
+        jump.MoveToPoint(144 + 2, 6);
+        jump.AddLineToPoint(144 + 9, 6);
+        jump.AddLineToPoint(144 + 9, 2);
+        jump.AddLineToPoint(144 + 14, 7.5);
+        jump.AddLineToPoint(144 + 9, 13);
+        jump.AddLineToPoint(144 + 9, 9);
+        jump.AddLineToPoint(144 + 2, 9);
+        jump.CloseSubpath();
+        gc.FillPath(jump);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawEllipse(160 + 1.5, 1.5, 12, 12);  // next day: a clock
+        gc.StrokeLine(160 + 7.5, 7.5, 160 + 7.5, 3.5);
+        gc.StrokeLine(160 + 7.5, 7.5, 160 + 10.5, 7.5);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(40, 90, 200)));
+        wxGraphicsPath drop = gc.CreatePath();  // fuel: a drop
+        drop.MoveToPoint(176 + 8, 1);
+        drop.AddCurveToPoint(176 + 13, 8, 176 + 13, 13, 176 + 8, 13.5);
+        drop.AddCurveToPoint(176 + 3, 13, 176 + 3, 8, 176 + 8, 1);
+        gc.FillPath(drop);
+    });
+
+    // The About box's icon: a trader's hull under way.
+    save("stelaid", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(*wxBLACK, 1));
+        gc.SetBrush(wxBrush(wxColour(170, 170, 190)));
+        wxGraphicsPath hull = gc.CreatePath();
+        hull.MoveToPoint(4, 20);
+        hull.AddLineToPoint(22, 10);
+        hull.AddLineToPoint(29, 16);
+        hull.AddLineToPoint(22, 24);
+        hull.CloseSubpath();
+        gc.DrawPath(hull);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(255, 160, 40)));
+        gc.DrawEllipse(1, 18, 5, 5);
+    });
+}
+
+// The Mainworld Edit dialog's Up and Down buttons: 12 x 7 faces with an arrow.
+void upDownPictures()
+{
+    const char suffix[] = {'U', 'D', 'F', 'X'};
+    for (const bool up : {true, false})
+        for (int i = 0; i < 4; ++i)
+            save("stelview", std::string(up ? "UP" : "DOWN") + suffix[i], 12, 7, false, [&](wxGraphicsContext& gc) {
+                const bool down = i == 1, grey = i == 3;
+                gc.SetPen(*wxTRANSPARENT_PEN);
+                gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+                gc.DrawRectangle(0, 0, 12, 7);
+                gc.SetPen(wxPen(down ? wxColour(64, 64, 64) : *wxWHITE, 1));
+                gc.StrokeLine(0.5, 6.5, 0.5, 0.5);
+                gc.StrokeLine(0.5, 0.5, 11.5, 0.5);
+                gc.SetPen(wxPen(down ? *wxWHITE : wxColour(64, 64, 64), 1));
+                gc.StrokeLine(11.5, 0.5, 11.5, 6.5);
+                gc.StrokeLine(11.5, 6.5, 0.5, 6.5);
+                const double s = down ? 1 : 0;
+                wxGraphicsPath arrow = gc.CreatePath();
+                arrow.MoveToPoint(3 + s, up ? 5 : 2);
+                arrow.AddLineToPoint(9 + s, up ? 5 : 2);
+                arrow.AddLineToPoint(6 + s, up ? 2 : 5);
+                arrow.CloseSubpath();
+                gc.SetPen(*wxTRANSPARENT_PEN);
+                gc.SetBrush(wxBrush(grey ? wxColour(128, 128, 128) : *wxBLACK));
+                gc.FillPath(arrow);
+                if (i == 2) {
+                    gc.SetPen(wxPen(wxColour(0, 0, 160), 1, wxPENSTYLE_SOLID));
+                    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+                    gc.DrawRectangle(1.5, 1.5, 8, 3);
+                }
+            });
+}
+
 // The animal generator's icon: a paw print.
 void animalPictures()
 {
@@ -462,6 +570,70 @@ void charGenPictures()
              [&](wxGraphicsContext& gc) { drawDie(gc, 1.5, 1.5, 13, ivory, edge, face, ink); });
 }
 
+// The language text tool: the application icon (a page of script) and the
+// toolbar strip of New, Open, Save, Cut, Copy, Paste, Print and About; 16 x 15 each.
+void langTextPictures()
+{
+    save("steltext", "128", 32, 32, true, [](wxGraphicsContext& gc) {
+        gc.SetPen(wxPen(wxColour(90, 70, 40), 1));
+        gc.SetBrush(wxBrush(wxColour(245, 232, 200)));
+        gc.DrawRectangle(5.5, 2.5, 21, 27);
+        gc.SetPen(wxPen(wxColour(40, 30, 120), 2));
+        for (int row = 0; row < 4; ++row) {
+            const double y = 6 + row * 6;
+            gc.StrokeLine(9, y + 4, 11, y);
+            gc.StrokeLine(11, y, 13, y + 4);
+            gc.StrokeLine(15, y, 15, y + 4);
+            gc.StrokeLine(18, y, 22, y + 4);
+            gc.StrokeLine(22, y, 18, y + 4);
+        }
+    });
+    save("steltext", "2", 16 * 8, 15, false, [](wxGraphicsContext& gc) {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+        gc.DrawRectangle(0, 0, 128, 15);
+        const wxPen ink(*wxBLACK, 1);
+        const auto page = [&](double x, double y, double w, double h) {
+            gc.SetPen(ink);
+            gc.SetBrush(*wxWHITE_BRUSH);
+            wxGraphicsPath p = gc.CreatePath();
+            p.MoveToPoint(x, y);
+            p.AddLineToPoint(x + w - 3, y);
+            p.AddLineToPoint(x + w, y + 3);
+            p.AddLineToPoint(x + w, y + h);
+            p.AddLineToPoint(x, y + h);
+            p.CloseSubpath();
+            gc.DrawPath(p);
+        };
+        page(3.5, 1.5, 9, 12);  // New
+        gc.SetPen(ink);
+        gc.SetBrush(wxBrush(wxColour(230, 200, 80)));  // Open: a folder
+        gc.DrawRectangle(16 + 1.5, 4.5, 12, 8);
+        gc.DrawRectangle(16 + 1.5, 2.5, 5, 2);
+        gc.SetBrush(wxBrush(wxColour(40, 40, 140)));  // Save: a disk
+        gc.DrawRectangle(32 + 2.5, 1.5, 11, 12);
+        gc.SetBrush(*wxWHITE_BRUSH);
+        gc.DrawRectangle(32 + 4.5, 1.5, 7, 4);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);  // Cut: scissors
+        gc.StrokeLine(48 + 5, 1, 48 + 10, 9);
+        gc.StrokeLine(48 + 11, 1, 48 + 6, 9);
+        gc.DrawEllipse(48 + 3, 9, 4, 4);
+        gc.DrawEllipse(48 + 9, 9, 4, 4);
+        page(64 + 1.5, 1.5, 8, 9);  // Copy
+        page(64 + 6.5, 4.5, 8, 9);
+        gc.SetPen(ink);
+        gc.SetBrush(wxBrush(wxColour(170, 120, 60)));  // Paste: a clipboard
+        gc.DrawRectangle(80 + 2.5, 2.5, 10, 11);
+        page(80 + 6.5, 5.5, 7, 8);
+        gc.SetBrush(*wxWHITE_BRUSH);  // Print
+        gc.DrawRectangle(96 + 4.5, 1.5, 7, 5);
+        gc.SetBrush(wxBrush(wxColour(128, 128, 128)));
+        gc.DrawRectangle(96 + 1.5, 6.5, 13, 6);
+        gc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans").Bold()), wxColour(0, 0, 160));
+        gc.DrawText("?", 112 + 4, 0);  // About
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -484,10 +656,13 @@ int main(int argc, char** argv)
     diceRollerPictures();
     launcherPictures();
     viewerPictures();
+    upDownPictures();
     animalPictures();
     shipDesignerPictures();
     charGenPictures();
     worldMapPictures(outRoot);
+    langTextPictures();
+    merchantPictures();
     wxEntryCleanup();
     return 0;
 }

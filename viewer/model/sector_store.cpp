@@ -28,8 +28,8 @@ bool setSystemExists(TUNIVERSE& universe, bool exists, const Position& p)
 
 std::string notStoredMessage(TUNIVERSE& universe, std::string_view what, const Position& p)
 {
-    return "Cannot store " + std::string(what) + ": the sector record file " + sectorFileOf(universe, p) +
-           " cannot be written.";
+    return std::string(what) + " could not be stored in the sector file " + sectorFileOf(universe, p) +
+           "; the map shows the sector as it is stored.";
 }
 
 }  // namespace viewer

@@ -17,7 +17,7 @@ std::string sectorFileOf(TUNIVERSE& universe, const Position& place);
 // comes back.
 bool setSystemExists(TUNIVERSE& universe, bool exists, const Position& place);
 
-// The message for a change (`what`, as "the new system") that the sector
+// The message for a change (`what`, as "The new system") that the sector
 // record file of the place could not store.
 std::string notStoredMessage(TUNIVERSE& universe, std::string_view what, const Position& place);
 

@@ -3,6 +3,7 @@
 // must be empty when it starts.
 #include "viewer_test_support.h"
 
+#include "application.h"
 #include "message_box.h"
 
 #include "universe/system.h"
@@ -89,7 +90,7 @@ private:
 TEST(MissingKey, IsReportedOnceAndTheStatusBarShowsTheCursorCell)
 {
     useShippedIniWithout("Lo=\"Lo \"");
-    platform::ui::installLibraryMessageSink();
+    platform::ui::installMessageBoxSink();
     wxWindow* shownFrame = nullptr;
     Answerer answerer(shownFrame);
     auto* frame = new CMainFrame;

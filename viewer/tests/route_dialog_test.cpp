@@ -11,6 +11,8 @@
 #include "popup_menu.h"
 #include "ui_test_support.h"
 
+#include <wx/app.h>
+
 #include "universe/universe.h"
 
 #include <wx/checkbox.h>
@@ -102,7 +104,9 @@ TEST_F(RouteDialog, TheMapsRouteStartsAtTheClipboardsPlaceAndItsCopyComesBackToT
         script.then(
             [] {
                 auto* dlg = shownDialog<CRouteDlg>("Route Calculator");
-                return dlg && !dlg->searching() && !dlg->routeList().list().items().empty();
+                // Each map's move is queued: the route is the last one once none is left.
+                return dlg && !wxTheApp->HasPendingEvents() && !dlg->searching() &&
+                       !dlg->routeList().list().items().empty();
             },
             [&] {
                 auto* dlg = shownDialog<CRouteDlg>("Route Calculator");

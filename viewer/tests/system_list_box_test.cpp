@@ -12,6 +12,7 @@
 #include "universe/system.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -112,15 +113,24 @@ TEST_F(SystemListBox, RightClickSelectsTheItemAndItsCommandsRunWhatTheyName)
               std::to_string(second->x) + "," + std::to_string(second->y) + "," + std::to_string(second->z) + "/");
     {
         stelvane_test::MessageBoxRecorder boxes;
+        std::vector<std::string> dialogs;
         for (int id : {CMD_ANIMALS, CMD_WORDS, CMD_EDIT, CMD_ROUTE}) {
+            // The dialog a command opens is closed as it shows.
+            const char* title = id == CMD_WORDS ? "Sample Words" : id == CMD_EDIT ? "Mainworld Edit" : nullptr;
+            if (title)
+                wxTheApp->CallAfter([&dialogs, title] {
+                    auto* d = dynamic_cast<wxDialog*>(stelvane_test::findTopLevel(title));
+                    ASSERT_NE(d, nullptr) << title;
+                    dialogs.push_back(title);
+                    d->EndModal(wxID_CANCEL);
+                });
             choice = id;
             box->RightClickAt(wxPoint(10, 2 * 12 + 3));
         }
-        ASSERT_EQ(boxes.asked().size(), 4u);
+        EXPECT_EQ(dialogs, (std::vector<std::string>{"Sample Words", "Mainworld Edit"}));
+        ASSERT_EQ(boxes.asked().size(), 2u);
         EXPECT_EQ(boxes.asked()[0].text, "This exciting feature is not yet implemented.");
-        EXPECT_NE(boxes.asked()[1].text.find("Sample Words"), std::string::npos);
-        EXPECT_NE(boxes.asked()[2].text.find("Mainworld Edit"), std::string::npos);
-        EXPECT_EQ(boxes.asked()[3].text, "No decalred universe!");
+        EXPECT_EQ(boxes.asked()[1].text, "No decalred universe!");
     }
     opened = 0;
     box->RightClickAt(wxPoint(10, 6 * 12 + 3));  // below the last item

@@ -255,14 +255,14 @@ TEST_F(ViewerWindow, ChangesTheSectorFileRefusesAreSaidAndNotShown)
         int command;
         std::string what;
     };
-    for (const Case& c : {Case{true, CMD_DELETE_SYSTEM, "the deletion of the system"},
-                          Case{false, CMD_CREATE_SYSTEM, "the new system"}}) {
+    for (const Case& c : {Case{true, CMD_DELETE_SYSTEM, "The deletion of the system"},
+                          Case{false, CMD_CREATE_SYSTEM, "The new system"}}) {
         walkTo(c.onSystem);
         stelvane_test::MessageBoxRecorder boxes({platform::ui::IDYES});
         wnd.RunCommand(c.command);
         ASSERT_FALSE(boxes.asked().empty());
-        EXPECT_EQ(boxes.asked().back().text,
-                  "Cannot store " + c.what + ": the sector record file " + file + " cannot be written.");
+        EXPECT_EQ(boxes.asked().back().text, c.what + " could not be stored in the sector file " + file +
+                                                 "; the map shows the sector as it is stored.");
         EXPECT_EQ(map.FocusedSystem() != nullptr, c.onSystem) << c.what;
     }
     closeFrame(frame);

@@ -15,9 +15,6 @@ bool IsFocusCommand(int id);
 // the command changed the focused system, so that its window repaints it.
 bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id);
 
-// Says that a dialog of a later version is not there yet.
-void NotThereYet(wxWindow* parent, const char* dialog);
-
 // The place on the clipboard, when it holds three numbers.
 bool PasteCoordinates(int32_t& x, int32_t& y, int32_t& z);
 bool CopyCoordinates(int32_t x, int32_t y, int32_t z);

@@ -120,7 +120,7 @@ bool RenameAt(CUniverseMapWnd& wnd, const wxPoint& point)
     if (!renamePlace(universe, named->kind, dlg.name(), named->place))
         messageBox(
             &wnd,
-            notStoredMessage(universe, named->kind == NameKind::Sector ? "the sector name" : "the subsector name",
+            notStoredMessage(universe, named->kind == NameKind::Sector ? "The sector name" : "The subsector name",
                              named->place),
             MB_OK | platform::ui::MB_ICONEXCLAMATION);
     wnd.Refresh(false);

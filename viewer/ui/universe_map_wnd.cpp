@@ -1,6 +1,7 @@
 #include "universe_map_wnd.h"
 
 #include "command_ids.h"
+#include "expanded_system_dlg.h"
 #include "focus_commands.h"
 #include "map_commands.h"
 #include "map_painter.h"
@@ -141,10 +142,12 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
     switch (code & 0xF0) {
     case HIT_GRID: {
         const CellOffset cell = g.pointToCell(point.x, point.y);
-        if (map_.CellSystem(cell.i, cell.j))
-            NotThereYet(this, "Expanded System");
-        else
+        if (TSYSTEM* system = map_.CellSystem(cell.i, cell.j)) {
+            CExpandedSystemDlg expanded(*system, this);
+            expanded.ShowModal();
+        } else {
             OpenContextMenu(point);
+        }
         return;
     }
     case HIT_INNER_STRIP: {

@@ -29,7 +29,7 @@ struct TerrainPictures {
 
 inline constexpr std::uint32_t kBlack = 0x000000;
 
-// A picture being drawn: the part `area` of the map's pixel plane.
+// A picture being drawn: the area `area` of the map's pixel plane.
 class Raster {
 public:
     explicit Raster(Rect area);
@@ -50,7 +50,7 @@ private:
     Picture picture_;
 };
 
-// The screen picture of the part `clip` of the map at zoom z, on black: the
+// The screen picture of the area `clip` of the map at zoom z, on black: the
 // cells' pictures from zoom 8 up, the big hexes' majority pictures below it or
 // their edges from 8 up, and the map's frame.
 Raster paintScreen(const WorldMap& map, const TerrainPictures& pictures, int z, Rect clip);

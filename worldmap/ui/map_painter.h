@@ -6,7 +6,7 @@ class wxDC;
 
 namespace worldmap {
 
-// Draws the part `clip` (map pixels, as the device context sees them) of the
+// Draws the area `clip` (map pixels, as the device context sees them) of the
 // map at zoom z: on the screen the terrain pictures, on paper the terrain
 // patterns with the big hexes outlined. An empty clip draws nothing.
 void DrawMap(wxDC& dc, const worldmap::WorldMap& map, int z, worldmap::Rect clip, bool printing);

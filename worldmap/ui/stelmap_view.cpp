@@ -13,7 +13,7 @@ namespace worldmap {
 
 namespace {
 
-// The view's window: draws the part of the map that needs it and passes the
+// The view's window: draws the area of the map that needs it and passes the
 // mouse on to the view.
 class MapCanvas : public wxScrolledCanvas {
 public:

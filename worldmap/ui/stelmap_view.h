@@ -30,7 +30,7 @@ public:
     void onBeginPrinting(wxDC& dc, wxSize pagePixels) override;
     void OnDraw(wxDC* dc) override;
 
-    // The screen picture of the part `clip` of the map (map pixels).
+    // The screen picture of the area `clip` of the map (map pixels).
     void drawScreen(wxDC& dc, Rect clip);
     // A click or a drag with the left button at a client point; a move
     // without the button shows what lies under the pointer.

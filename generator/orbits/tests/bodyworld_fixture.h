@@ -5,6 +5,7 @@
 #include "core/trand.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace bodyworld_test {
 
@@ -36,6 +37,31 @@ inline TRAND diceFrom(uint32_t seed)
     TRAND dice;
     dice.SRAND(static_cast<int32_t>(seed));
     return dice;
+}
+
+// One throw of `dice` dice; a value of 0 takes whatever the throw gives.
+struct Throw {
+    int16_t dice;
+    int16_t value;
+};
+
+// Dice whose next throws are `throws`, found by searching the states.
+inline TRAND diceThrowing(std::initializer_list<Throw> throws)
+{
+    for (uint32_t s = 1;; ++s) {
+        TRAND probe;
+        probe.state = s;
+        bool all = true;
+        for (const Throw& t : throws) {
+            const int16_t got = probe.D(t.dice);
+            all = all && (t.value == 0 || got == t.value);
+        }
+        if (all) {
+            TRAND dice;
+            dice.state = s;
+            return dice;
+        }
+    }
 }
 
 }  // namespace bodyworld_test

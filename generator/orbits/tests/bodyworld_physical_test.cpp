@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
 namespace {
 
 using bodyworld_test::diceFrom;
+using bodyworld_test::diceThrowing;
 using bodyworld_test::Digits;
 using bodyworld_test::StarAndWorld;
+using bodyworld_test::Throw;
 
 constexpr double kKmToAu = 6.684491978609626e-09;
 
@@ -285,6 +288,182 @@ TEST(TBODYWORLDPhysical, DetailsStayInsideTheirTables)
         EXPECT_GE(s.world->volcanoes, 0);
     }
     EXPECT_TRUE(recorder.messages().empty());
+}
+
+// A dry rocky world without air, whose hydrographics draw the water throw
+// and a masses throw of 1 (no bodies of land or water) before the throws the
+// test names.
+struct DryRockyWorld : StarAndWorld {
+    explicit DryRockyWorld(Digits digits) : StarAndWorld(withoutWater(digits)) { world->core = ROCKYBODY; }
+    static Digits withoutWater(Digits digits)
+    {
+        digits.hydrographics = 0;
+        return digits;
+    }
+};
+
+TEST(TBODYWORLDPhysical, WaterByTheHydrographicsDigitAndItsThrow)
+{
+    const struct {
+        int16_t hydrographics;
+        int16_t roll;
+        int16_t percent;
+    } cases[] = {{0, 2, 0}, {0, 7, 0}, {0, 12, 5}, {3, 9, 32}, {5, 7, 50}, {10, 2, 95}, {10, 8, 100}, {10, 12, 100}};
+    for (const auto& c : cases) {
+        StarAndWorld s(Digits{.hydrographics = c.hydrographics});
+        TRAND dice = diceThrowing({{2, c.roll}});
+        s.world->GENERATEHYDRODETAILS(dice);
+        EXPECT_EQ(s.world->waterPercent, c.percent) << c.hydrographics << " " << c.roll;
+    }
+}
+
+TEST(TBODYWORLDPhysical, HydroTaintByTheAtmosphere)
+{
+    const struct {
+        int16_t atmosphere;
+        Throw taintThrow;  // dice 0: none is thrown
+        int16_t taint;
+    } cases[] = {
+        {2, {1, 4}, 1},  {4, {1, 5}, 0},  {7, {1, 1}, 1},  {9, {1, 6}, 0}, {10, {2, 9}, 2}, {10, {2, 10}, 1},
+        {10, {2, 2}, 2}, {11, {0, 0}, 2}, {12, {0, 0}, 2}, {0, {0, 0}, 0}, {6, {0, 0}, 0},  {13, {0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        DryRockyWorld s(Digits{.atmosphere = c.atmosphere});
+        TRAND dice = c.taintThrow.dice ? diceThrowing({{2, 0}, {1, 1}, c.taintThrow}) : diceThrowing({{2, 0}, {1, 1}});
+        s.world->GENERATEHYDRODETAILS(dice);
+        EXPECT_EQ(s.world->hydroTaint, c.taint) << c.atmosphere << " throw " << c.taintThrow.value;
+    }
+}
+
+// Weather control: a tech digit above 7 and a 2D below both tech and population.
+TEST(TBODYWORLDPhysical, WeatherControlByTechPopulationAndItsThrow)
+{
+    const struct {
+        int16_t tech;
+        int16_t population;
+        int16_t roll;
+        char control;
+    } cases[] = {
+        {8, 9, 7, 'Y'},    {8, 9, 8, 'N'},    {9, 8, 8, 'N'},  {9, 8, 7, 'Y'},  {7, 12, 2, 'N'},
+        {12, 12, 11, 'Y'}, {12, 12, 12, 'N'}, {15, 3, 2, 'Y'}, {15, 2, 2, 'N'}, {8, 8, 7, 'Y'},
+    };
+    for (const auto& c : cases) {
+        DryRockyWorld s(Digits{.atmosphere = 0, .population = c.population, .tech = c.tech});
+        TRAND dice = diceThrowing({{2, 0}, {1, 1}, {2, c.roll}});
+        s.world->GENERATEHYDRODETAILS(dice);
+        EXPECT_EQ(s.world->weatherControl, c.control) << c.tech << " " << c.population << " " << c.roll;
+    }
+}
+
+using ResourceRow = std::array<int, XRG_RESOURCE_KINDS>;
+
+// The resource rows: Agr Ore Rad Cry Cmp Agp Met NM Prt Dur Con Wpn Rec Art Sft Doc.
+const ResourceRow kCoreRows[4] = {
+    {1, 8, 7, 6, 5, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    {4, 7, 5, 5, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {4, 3, 3, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {-4, 0, 0, 0, -4, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+const ResourceRow kThinOrExotic = {-3, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+const ResourceRow kBreathable = {1, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+const ResourceRow kPopulationRows[3] = {
+    {0, 0, 0, 0, 0, 1, -1, 0, -1, -1, -1, -1, 0, 0, 0, -1},
+    {0, 0, 0, 0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+    {0, 0, 0, 0, 0, 2, 1, 1, 2, 3, 4, 1, 2, 3, 4, 1},
+};
+const ResourceRow kTechRows[4] = {
+    {1, 1, 1, 1, 1, 1, -1, 0, 0, 0, 0, 0, -3, 2, -9, 0},
+    {0, 0, 0, 0, 0, 2, 2, 2, 0, 1, 1, 1, 1, 1, 0, 1},
+    {-1, 0, 0, 0, 0, 1, 4, 4, 2, 2, 2, 1, 2, 1, 1, 3},
+    {-2, 1, 1, 1, 1, 1, 5, 6, 4, 3, 4, 2, 3, 1, 4, 1},
+};
+const ResourceRow kLife = {5, 0, 0, 0, 1, 5, 0, 3, 1, 1, 1, 1, 0, 0, 0, 0};
+const ResourceRow kNoLife = {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const ResourceRow kGovernmentRows[4] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 3, 1, 2, 1, 2},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 1, 4},
+};
+const ResourceRow kLawRows[3] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 4},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 6},
+};
+
+// Each group's row that applies, then 1 - 2D on every kind in kind order.
+TEST(TBODYWORLDPhysical, ResourcesAddTheRowsThatApplyAndAThrowEach)
+{
+    struct World {
+        int16_t core;
+        Digits digits;
+        char life;
+        const ResourceRow* rows[7];
+    };
+    const World worlds[] = {
+        {HEAVYCORE,
+         {.atmosphere = 2, .population = 3, .government = 0, .law = 4, .tech = 2},
+         'Y',
+         {&kCoreRows[0], &kThinOrExotic, &kPopulationRows[0], &kTechRows[0], &kLife, &kGovernmentRows[0],
+          &kLawRows[0]}},
+        {MOLTENCORE,
+         {.atmosphere = 6, .population = 7, .government = 4, .law = 9, .tech = 6},
+         'N',
+         {&kCoreRows[1], &kBreathable, &kPopulationRows[1], &kTechRows[1], &kNoLife, &kGovernmentRows[1],
+          &kLawRows[1]}},
+        {ROCKYBODY,
+         {.atmosphere = 11, .population = 11, .government = 7, .law = 12, .tech = 9},
+         'Y',
+         {&kCoreRows[2], &kThinOrExotic, &kPopulationRows[2], &kTechRows[2], &kLife, &kGovernmentRows[2],
+          &kLawRows[2]}},
+        {ICYBODY,
+         {.atmosphere = 10, .population = 0, .government = 10, .law = 1, .tech = 14},
+         'N',
+         {&kCoreRows[3], &kThinOrExotic, &kPopulationRows[0], &kTechRows[3], &kNoLife, &kGovernmentRows[3],
+          &kLawRows[1]}},
+        {ROCKYBODY,
+         {.atmosphere = 15, .population = 5, .government = 2, .law = 10, .tech = 7},
+         'N',
+         {&kCoreRows[2], &kThinOrExotic, &kPopulationRows[1], &kTechRows[2], &kNoLife, &kGovernmentRows[1],
+          &kLawRows[2]}},
+        {MOLTENCORE,
+         {.atmosphere = 4, .population = 10, .government = 8, .law = 3, .tech = 12},
+         'Y',
+         {&kCoreRows[1], &kBreathable, &kPopulationRows[2], &kTechRows[3], &kLife, &kGovernmentRows[3], &kLawRows[0]}},
+        {HEAVYCORE,
+         {.atmosphere = 9, .population = 9, .government = 6, .law = 7, .tech = 11},
+         'N',
+         {&kCoreRows[0], &kBreathable, &kPopulationRows[1], &kTechRows[2], &kNoLife, &kGovernmentRows[1],
+          &kLawRows[1]}},
+        {ICYBODY,
+         {.atmosphere = 0, .population = 4, .government = 1, .law = 0, .tech = 3},
+         'Y',
+         {&kCoreRows[3], &kThinOrExotic, &kPopulationRows[0], &kTechRows[0], &kLife, &kGovernmentRows[0],
+          &kLawRows[1]}},
+        {ROCKYBODY,
+         {.atmosphere = 3, .population = 6, .government = 5, .law = 6, .tech = 4},
+         'N',
+         {&kCoreRows[2], &kThinOrExotic, &kPopulationRows[1], &kTechRows[1], &kNoLife, &kGovernmentRows[1],
+          &kLawRows[0]}},
+    };
+    for (const World& world : worlds) {
+        StarAndWorld s(world.digits);
+        s.world->core = world.core;
+        s.world->nativeLife = world.life;
+        TRAND dice = diceFrom(static_cast<uint32_t>(world.digits.tech + 40)), probe = dice;
+        s.world->GENERATERESOURCES(dice);
+        ResourceRow want{};
+        for (const ResourceRow* row : world.rows)
+            for (int k = 0; k < XRG_RESOURCE_KINDS; ++k)
+                want[static_cast<std::size_t>(k)] += (*row)[static_cast<std::size_t>(k)];
+        for (int& count : want)
+            count += 1 - probe.D(2);
+        ResourceRow got{};
+        for (int k = 0; k < XRG_RESOURCE_KINDS; ++k)
+            got[static_cast<std::size_t>(k)] = s.world->resources[k];
+        EXPECT_EQ(got, want) << "tech " << world.digits.tech;
+        EXPECT_EQ(dice.state, probe.state);
+    }
 }
 
 }  // namespace

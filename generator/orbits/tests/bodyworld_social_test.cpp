@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace {
 
 using bodyworld_test::diceFrom;
+using bodyworld_test::diceThrowing;
 using bodyworld_test::Digits;
 using bodyworld_test::StarAndWorld;
+using bodyworld_test::Throw;
 
 void generateSocial(TBODYWORLD& world, TRAND& dice)
 {
@@ -133,30 +137,77 @@ TEST(TBODYWORLDSocial, OrganisationsHoldEveryBranchBetweenThem)
     }
 }
 
-TEST(TBODYWORLDSocial, ReligionAndLawStayInTheirRanges)
+TEST(TBODYWORLDSocial, AttitudesFallInTheirFourBands)
 {
     for (uint32_t seed = 1; seed < 300; ++seed) {
-        StarAndWorld s(Digits{.population = static_cast<int16_t>(2 + seed % 9),
-                              .law = static_cast<int16_t>(seed % 16),
-                              .tech = static_cast<int16_t>(seed % 17)});
+        StarAndWorld s(
+            Digits{.population = static_cast<int16_t>(2 + seed % 9), .law = static_cast<int16_t>(seed % 16)});
         TBODYWORLD& w = *s.world;
         TRAND dice = diceFrom(seed);
-        generateSocial(w, dice);
-        for (const int16_t v :
-             {w.godView, w.spiritualAim, w.devotionRequired, w.religiousOrganisation, w.liturgicalFormality,
-              w.lawWeapons, w.lawTrade, w.lawCriminal, w.lawCivil, w.lawFreedom}) {
-            EXPECT_GE(v, 0);
-            EXPECT_LE(v, 15);
-        }
-        EXPECT_LE(w.missionaryFervour, 10);
-        EXPECT_GE(w.lawGrade, 1);
-        EXPECT_LE(w.lawGrade, 3);
+        w.GENERATEATTITUDES(dice);
         EXPECT_STRNE(TBODYWORLD::SPROGRESSIVENESS(w.progAttitude, w.progAction, nullptr), "/");
         for (const int16_t v :
              {w.progAttitude, w.progAction, w.aggrAttitude, w.aggrAction, w.globalExtent, w.interstellarExtent}) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 4);
         }
+    }
+}
+
+int held15(int v) { return std::clamp(v, 0, 15); }
+
+// Each religion value from its own 2D and the one before it, held to 0-15.
+TEST(TBODYWORLDSocial, ReligionFollowsItsThrowsInTurn)
+{
+    for (const int16_t tech : {int16_t(0), int16_t(4), int16_t(9), int16_t(15)}) {
+        for (uint32_t seed = 1; seed < 60; ++seed) {
+            StarAndWorld s(Digits{.population = static_cast<int16_t>(2 + seed % 8), .tech = tech});
+            TBODYWORLD& w = *s.world;
+            TRAND dice = diceFrom(seed), probe = dice;
+            w.GENERATERELIGION(dice);
+            const int god = held15(tech + probe.D(2) - 7);
+            const int aim = held15(probe.D(2) + god / 3 - 2);
+            const int devotion = held15(probe.D(2) + aim - 7);
+            const int organisation = held15(probe.D(2) + devotion - 7);
+            const int liturgy = held15(probe.D(2) + organisation - 7);
+            const int fervour = held15(probe.D(2) - 2);
+            EXPECT_EQ((std::array<int, 6>{w.godView, w.spiritualAim, w.devotionRequired, w.religiousOrganisation,
+                                          w.liturgicalFormality, w.missionaryFervour}),
+                      (std::array{god, aim, devotion, organisation, liturgy, fervour}))
+                << "tech " << tech << " seed " << seed;
+            EXPECT_EQ(dice.state, probe.state);
+        }
+    }
+}
+
+// Five sublevels of L + 2D - 7, held to 0-15; the grade by a sixth 2D, + 2
+// for a Monolithic world, - 1 from law 10: up to 5 grade 1, 6-7 grade 2, 8+ grade 3.
+TEST(TBODYWORLDSocial, LawSublevelsAndGradeByTheirThrows)
+{
+    const struct {
+        int16_t law;
+        int16_t globalExtent;
+        int16_t gradeThrow;
+        int16_t grade;
+    } cases[] = {
+        {5, 2, 2, 1},  {5, 2, 5, 1},  {5, 2, 6, 2}, {5, 2, 7, 2},  {5, 2, 8, 3},
+        {5, 2, 12, 3}, {5, 1, 3, 1},  {5, 1, 4, 2}, {5, 1, 6, 3},  {10, 2, 6, 1},
+        {10, 2, 7, 2}, {10, 2, 9, 3}, {0, 4, 8, 3}, {15, 1, 5, 2}, {15, 1, 4, 1},
+    };
+    for (const auto& c : cases) {
+        StarAndWorld s(Digits{.law = c.law});
+        TBODYWORLD& w = *s.world;
+        w.globalExtent = c.globalExtent;
+        TRAND dice = diceThrowing({{2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, c.gradeThrow}});
+        TRAND probe = dice;
+        w.GENERATELAWDETAILS(dice, 'H');
+        std::array<int, 5> sublevels{};
+        for (int& level : sublevels)
+            level = held15(c.law + probe.D(2) - 7);
+        probe.D(2);
+        EXPECT_EQ((std::array<int, 5>{w.lawWeapons, w.lawTrade, w.lawCriminal, w.lawCivil, w.lawFreedom}), sublevels);
+        EXPECT_EQ(w.lawGrade, c.grade) << "law " << c.law << " extent " << c.globalExtent << " throw " << c.gradeThrow;
+        EXPECT_EQ(dice.state, probe.state);
     }
 }
 
@@ -178,24 +229,110 @@ TEST(TBODYWORLDSocial, TechZeroKeepsItsAirTechAtFourOrMore)
     }
 }
 
-TEST(TBODYWORLDSocial, TechSublevelsStayInsideTheirBounds)
+TEST(TBODYWORLDSocial, TechModifierByItsTable)
 {
-    for (uint32_t seed = 1; seed < 300; ++seed) {
-        const int16_t tech = static_cast<int16_t>(seed % 18);
-        StarAndWorld s(Digits{.tech = tech});
-        TBODYWORLD& w = *s.world;
-        TRAND dice = diceFrom(seed);
-        generateSocial(w, dice);
-        EXPECT_GE(w.techLowCommon, tech / 2);
-        EXPECT_LE(w.techLowCommon, tech);
-        EXPECT_GE(w.techEnergy, tech / 2);
-        EXPECT_LE(w.techEnergy, tech * 6 / 5);
-        EXPECT_LE(w.techComputers, w.techEnergy);
-        EXPECT_LE(w.techMedical, w.techEnergy);
-        EXPECT_LE(w.techLand, w.techEnergy);
-        EXPECT_LE(w.techWater, std::max<int>(w.techLand, 0));
-        EXPECT_GE(w.techPersonalMilitary, 0);
-        EXPECT_LE(w.techHeavyMilitary, w.techEnergy);
+    const struct {
+        std::initializer_list<Throw> throws;
+        int16_t modifier;
+    } cases[] = {
+        {{{2, 2}, {1, 1}}, -1}, {{{2, 2}, {1, 6}}, -6}, {{{2, 3}}, -2},         {{{2, 4}}, -1},
+        {{{2, 5}}, 0},          {{{2, 7}}, 0},          {{{2, 9}}, 0},          {{{2, 10}}, 1},
+        {{{2, 11}}, 2},         {{{2, 12}, {1, 1}}, 1}, {{{2, 12}, {1, 5}}, 5},
+    };
+    for (const auto& c : cases) {
+        TRAND dice = diceThrowing(c.throws), probe = dice;
+        for (const Throw& t : c.throws)
+            probe.D(t.dice);
+        EXPECT_EQ(TBODYWORLD::TECHLEVELMODIFIER(dice), c.modifier);
+        EXPECT_EQ(dice.state, probe.state) << c.modifier;
+    }
+}
+
+// The modifier's own dice, as its table reads them.
+int modifier(TRAND& probe)
+{
+    switch (probe.D(2)) {
+    case 2: return -probe.D(1);
+    case 3: return -2;
+    case 4: return -1;
+    case 10: return 1;
+    case 11: return 2;
+    case 12: return probe.D(1);
+    default: return 0;
+    }
+}
+
+int clampOf(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
+
+// The thirteen sublevels in turn, each with a fresh modifier and its bounds.
+TEST(TBODYWORLDSocial, TechSublevelsByTheirRulesInTurn)
+{
+    const struct {
+        Digits digits;
+        int16_t globalExtent, interstellarExtent, aggrAttitude, aggrAction;
+    } worlds[] = {
+        {Digits{.port = 'A', .atmosphere = 6, .hydrographics = 5, .population = 6, .tech = 8}, 2, 0, 0, 0},
+        {Digits{.port = 'B', .atmosphere = 7, .hydrographics = 0, .population = 4, .tech = 12}, 1, 3, 3, 3},
+        {Digits{.port = 'C', .atmosphere = 5, .hydrographics = 10, .population = 9, .tech = 15}, 4, 2, 1, 2},
+        {Digits{.port = 'X', .atmosphere = 8, .hydrographics = 3, .population = 10, .tech = 2}, 3, 0, 3, 0},
+        {Digits{.port = 'E', .atmosphere = 0, .hydrographics = 0, .population = 5, .tech = 0}, 0, 1, 0, 3},
+    };
+    for (const auto& world : worlds) {
+        for (uint32_t seed = 1; seed < 80; ++seed) {
+            const Digits& d = world.digits;
+            StarAndWorld s(d);
+            TBODYWORLD& w = *s.world;
+            w.globalExtent = world.globalExtent;
+            w.interstellarExtent = world.interstellarExtent;
+            w.aggrAttitude = world.aggrAttitude;
+            w.aggrAction = world.aggrAction;
+            TRAND dice = diceFrom(seed), probe = dice;
+            w.GENERATETECHDETAILS(dice, 'H');
+
+            const int T = d.tech;
+            const int popMod = d.population <= 5 ? 1 : d.population >= 9 ? -1 : 0;
+            std::array<int, 13> want{};
+            want[0] = clampOf(modifier(probe) + T + popMod + 1 - world.globalExtent, T / 2, T);
+            const int E = want[1] = clampOf(modifier(probe) + T, T / 2, T * 6 / 5);
+            const int K = want[2] = clampOf(modifier(probe) + T + popMod, E / 3, E);
+            want[3] = clampOf(modifier(probe) + K, E / 3, E);
+            want[4] = clampOf(modifier(probe) + K + (world.interstellarExtent == 0), 0, E);
+            const bool breathable = d.atmosphere == 5 || d.atmosphere == 6 || d.atmosphere == 8;
+            const bool dryOrWet = d.hydrographics == 0 || d.hydrographics == 10;
+            want[5] = clampOf(modifier(probe) + T + !breathable + dryOrWet, E - 5, std::max(E, 0));
+            const int N = want[6] = clampOf(modifier(probe) + E - (d.hydrographics == 10), E - 5, std::max(E, 0));
+            want[7] = clampOf(modifier(probe) + N - (d.hydrographics == 0), N - 5, std::max(N, 0));
+            const int S = std::max(N, 9);
+            want[8] = clampOf(modifier(probe) + E, S - 5, S);
+            const int space =
+                (d.port == 'A' || d.port == 'B') + (world.interstellarExtent == 0) - (world.interstellarExtent == 3);
+            want[9] = clampOf(modifier(probe) + std::min(E, K) + space, E - 3, std::max(E, 0));
+            const int a = (world.aggrAttitude == 0   ? 1
+                           : world.aggrAttitude == 3 ? -2
+                                                     : 0) +
+                          (world.aggrAction == 0   ? 1
+                           : world.aggrAction == 3 ? -1
+                                                   : 0);
+            want[10] = clampOf(modifier(probe) + E + a, 0, std::max(E, 0));
+            want[11] = clampOf(modifier(probe) + N + a, 0, std::max(E, 0));
+            want[12] = std::max(modifier(probe), 0);
+
+            const std::array<int, 13> got = {w.techLowCommon,
+                                             w.techEnergy,
+                                             w.techComputers,
+                                             w.techCommunications,
+                                             w.techMedical,
+                                             w.techEnvironment,
+                                             w.techLand,
+                                             w.techWater,
+                                             w.techAir,
+                                             w.techSpace,
+                                             w.techPersonalMilitary,
+                                             w.techHeavyMilitary,
+                                             w.techNovelty};
+            EXPECT_EQ(got, want) << "tech " << T << " seed " << seed;
+            EXPECT_EQ(dice.state, probe.state);
+        }
     }
 }
 

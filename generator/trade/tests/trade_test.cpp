@@ -267,23 +267,160 @@ TEST(CargoGeneration, WithoutGoodsTheLotsHaveEmptyNames)
     EXPECT_EQ(dice.state, probe.state);
 }
 
+uint32_t systemSeed(const Place& p)
+{
+    return static_cast<uint32_t>(p.universe->XYZSEED(p.system->x, p.system->y, p.system->z, SYSTEMRANGE));
+}
+
+// What each count of a population row does: add 1D and `add`, or set 0.
+struct Row {
+    bool roll;
+    int add;
+};
+constexpr Row kSet0{false, 0};
+
+// The counts' rows for populations 0 to 11 (above 10: unchanged).
+const Row kCountRows[12][3] = {
+    {kSet0, kSet0, kSet0},
+    {{true, -4}, {true, -4}, kSet0},
+    {{true, -2}, {true, -1}, kSet0},
+    {{true, -1}, {true, 0}, kSet0},
+    {{true, 0}, {true, 1}, kSet0},
+    {{true, 1}, {true, 2}, kSet0},
+    {{true, 2}, {true, 3}, {true, -3}},
+    {{true, 3}, {true, 4}, {true, -3}},
+    {{true, 4}, {true, 5}, {true, -2}},
+    {{true, 5}, {true, 6}, {true, -2}},
+    {{true, -6}, {true, -7}, {true, 0}},
+    {{false, 1}, {false, 1}, {false, 1}},
+};
+
+// The counts by the row of `population`, from `dice` and a DM.
+std::tuple<int, int, int> countsByRow(int population, TRAND& dice, int dm)
+{
+    int n[3] = {dm, dm, dm};
+    for (int k = 0; k < 3; ++k) {
+        const Row& row = kCountRows[population][k];
+        if (row.roll)
+            n[k] += dice.D(1) + row.add;
+        else if (!row.add)
+            n[k] = 0;
+    }
+    return {std::max(n[0], 0), std::max(n[1], 0), std::max(n[2], 0)};
+}
+
+std::tuple<int, int, int> counts(int16_t n2, int16_t n1, int16_t n0) { return {n2, n1, n0}; }
+
 TEST(TradeCounts, PopulationTables)
 {
     Place here(4);
-    here.universe->today = 700;
+    const char* profiles[] = {"A8860AA-C", "A8861AA-C", "A8862AA-C", "A8863AA-C", "A8864AA-C", "A8865AA-C",
+                              "A8866AA-C", "A8867AA-C", "A8868AA-C", "A8869AA-C", "A886AAA-C", "A886BAA-C"};
+    for (int population = 0; population < 12; ++population) {
+        here.profile(profiles[population]);
+        for (const int16_t cargoClass : {int16_t{0}, int16_t{2}}) {
+            for (int32_t day = 0; day < 40; ++day) {
+                TRAND probe;
+                const auto d = static_cast<uint32_t>(day);
+                probe.MAGIC(static_cast<int32_t>(systemSeed(here) * d),
+                            static_cast<int32_t>((d + static_cast<uint32_t>(cargoClass)) ^ 0x40u));
+                const auto expected = countsByRow(population, probe, 0);
+                int16_t n2, n1, n0;
+                const TRAND dice = here.system->GENERATECARGOQUAN(n2, n1, n0, cargoClass, nullptr, day);
+                EXPECT_EQ(counts(n2, n1, n0), expected) << population << " day " << day;
+                EXPECT_EQ(dice.state, probe.state);
+            }
+        }
+    }
+}
+
+// Freight's DM: -3 towards a population below 5, +1 above 7, then the tech
+// levels' difference, held to -8..+8; the counts of population 5 then add 1D + 1
+// and 1D + 2.
+TEST(TradeCounts, FreightByTheDestinationsPopulationAndTech)
+{
+    Place here(6, 2), there(12, 30);
+    here.universe->today = 0;
     const struct {
-        const char* uwp;
-        int most2, most1, most0;  // the largest counts a 1D can give
-    } cases[] = {{"A000000-5", 0, 0, 0}, {"A8861AA-C", 2, 2, 0}, {"A8869AA-C", 11, 12, 4}, {"A886AAA-C", 0, 0, 6}};
+        const char* here;
+        const char* there;
+        int dm;
+    } cases[] = {
+        {"A8865AA-9", "A8864AA-9", -3}, {"A8865AA-9", "A8865AA-9", 0},  {"A8865AA-9", "A8867AA-9", 0},
+        {"A8865AA-9", "A8868AA-9", 1},  {"A8865AA-C", "A8868AA-9", 4},  {"A8865AA-3", "A886AAA-9", -5},
+        {"A8865AA-F", "A8868AA-0", 8},  {"A8865AA-0", "A8862AA-F", -8},
+    };
     for (const auto& c : cases) {
-        here.profile(c.uwp);
-        for (int32_t day = 0; day < 60; ++day) {
+        here.profile(c.here);
+        there.profile(c.there);
+        for (int32_t day = 1; day < 30; ++day) {
+            TRAND probe;
+            const auto d = static_cast<uint32_t>(day);
+            probe.MAGIC(static_cast<int32_t>((systemSeed(here) + systemSeed(there)) * d),
+                        static_cast<int32_t>((d + 1) ^ 0x40u));
+            const auto expected = countsByRow(5, probe, c.dm);
             int16_t n2, n1, n0;
-            here.system->GENERATECARGOQUAN(n2, n1, n0, CARGO_SPECULATIVE, nullptr, day);
-            EXPECT_LE(n2, c.most2) << c.uwp;
-            EXPECT_LE(n1, c.most1) << c.uwp;
-            EXPECT_LE(n0, c.most0) << c.uwp;
-            EXPECT_GE(std::min({n2, n1, n0}), 0);
+            here.system->GENERATECARGOQUAN(n2, n1, n0, CARGO_FREIGHT, there.system, day);
+            EXPECT_EQ(counts(n2, n1, n0), expected) << c.here << " to " << c.there << " day " << day;
+        }
+    }
+}
+
+// A day's counts are the counts of day today + offset, each (count + 2) / 4.
+TEST(TradeCounts, DayCountsAreAQuarterRoundedOfThatDaysCounts)
+{
+    Place here(6, 2);
+    here.profile("A8869AA-C");
+    here.universe->today = 900;
+    for (const int32_t offset : {0, -1, -3, -6}) {
+        for (int32_t today = 900; today < 940; ++today) {
+            here.universe->today = today;
+            TRAND probe;
+            const auto d = static_cast<uint32_t>(today + offset);
+            probe.MAGIC(static_cast<int32_t>(systemSeed(here) * d), static_cast<int32_t>(d ^ 0x40u));
+            const auto [c2, c1, c0] = countsByRow(9, probe, 0);
+            int16_t n2, n1, n0;
+            const TRAND dice = here.system->GENERATECARGODAYQUAN(n2, n1, n0, CARGO_SPECULATIVE, nullptr, offset);
+            EXPECT_EQ(counts(n2, n1, n0), (std::tuple{(c2 + 2) / 4, (c1 + 2) / 4, (c0 + 2) / 4}))
+                << today << " " << offset;
+            EXPECT_EQ(dice.state, probe.state);
+        }
+    }
+}
+
+// Today's lots: of each of the last seven days (oldest first) the lots that
+// a draw modulo 7 at most i keeps, i = 6 being today.
+TEST(TradeLists, TodayKeepsOfEachDayTheLotsItsDrawsLeave)
+{
+    stelvane_test::writeHomeFile("XRG.INI", kGoodsIni);
+    Place here(6, 2), there(12, 30);
+    here.profile("A8869AA-C");
+    there.profile("B8867AA-9");
+    for (const int32_t today : {3000, 3001, 3002}) {
+        here.universe->today = today;
+        for (const int16_t cargoClass : {int16_t{CARGO_SPECULATIVE}, int16_t{CARGO_FREIGHT}}) {
+            std::vector<std::tuple<int16_t, std::string, int32_t>> expected;
+            for (int i = 0; i <= 6; ++i) {
+                int16_t n2, n1, n0;
+                TRAND dice = here.system->GENERATECARGODAYQUAN(n2, n1, n0, cargoClass, there.system, i - 6);
+                TCARGO** day = nullptr;
+                here.system->GENERATECARGO(n2, n1, n0, day, dice);
+                for (TCARGO* lot : lots(day))
+                    if (dice.RAND() % 7 <= static_cast<unsigned>(i))
+                        expected.emplace_back(lot->tons, lot->goodsName, lot->expiry);
+                freeList(day);
+            }
+            TCARGO** list = nullptr;
+            const int16_t count = here.system->GENERATETODAY(list, cargoClass, there.system);
+            std::vector<std::tuple<int16_t, std::string, int32_t>> got;
+            for (TCARGO* lot : lots(list)) {
+                got.emplace_back(lot->tons, lot->goodsName, lot->expiry);
+                EXPECT_EQ(lot->cargoClass, cargoClass);
+            }
+            EXPECT_EQ(count, static_cast<int16_t>(got.size()));
+            EXPECT_EQ(got, expected) << today << " class " << cargoClass;
+            EXPECT_GT(got.size(), 0u);
+            freeList(list);
         }
     }
 }

@@ -150,6 +150,49 @@ TEST(Archive, TruncatedFilesAndLengthsThatDoNotFitAreBadFormat)
                   ArchiveLoad::BadFormat);
     }
     EXPECT_EQ(platform::loadArchiveFile(folder() / "missing.bin", [](Archive&) {}), ArchiveLoad::CannotOpen);
+    // A value the reader refuses counts the same.
+    writeBytes(file, std::string("\x09\0\0\0", 4));
+    EXPECT_EQ(platform::loadArchiveFile(file,
+                                        [](Archive& ar) {
+                                            if (ar.readInt32() > 8)
+                                                throw platform::ArchiveError(platform::ArchiveError::Kind::BadValue,
+                                                                             "skill above 8");
+                                        }),
+              ArchiveLoad::BadFormat);
+}
+
+TEST(Archive, AtEndAfterTheLastFieldAndAfterARawRecord)
+{
+    const auto file = folder() / "ends.bin";
+    writeBytes(file, std::string("\x01\0\0\0", 4) + std::string(92, 'r'));
+    std::vector<bool> ends;
+    EXPECT_EQ(platform::loadArchiveFile(file,
+                                        [&](Archive& ar) {
+                                            ends.push_back(ar.atEnd());
+                                            ar.readInt32();
+                                            ends.push_back(ar.atEnd());
+                                            ar.flush();
+                                            std::string raw(92, '\0');
+                                            ASSERT_EQ(::read(ar.fd(), raw.data(), raw.size()), 92);
+                                            ends.push_back(ar.atEnd());
+                                        }),
+              ArchiveLoad::Loaded);
+    EXPECT_EQ(ends, (std::vector<bool>{false, false, true}));
+}
+
+TEST(Archive, AReaderThatGivesUpClosesTheFile)
+{
+    const auto file = folder() / "refused.bin";
+    writeBytes(file, "x");
+    int fd = -1;
+    EXPECT_THROW(platform::loadArchiveFile(file,
+                                           [&](Archive& ar) {
+                                               fd = ar.fd();
+                                               throw std::runtime_error("not a document of ours");
+                                           }),
+                 std::runtime_error);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the descriptor was closed";
 }
 
 std::size_t entries(const std::filesystem::path& folder)

@@ -1,0 +1,3 @@
+#include "stelaid_program.h"
+
+wxIMPLEMENT_APP(stelaid::CStelAidApp);
