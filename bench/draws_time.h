@@ -17,3 +17,20 @@ inline double drawsMilliseconds(int64_t draws)
         benchmark::DoNotOptimize(dice.RAND());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The draws of one iteration, their own time in milliseconds, and the
+// workload's time (all its iterations, `workload` milliseconds) over theirs.
+inline void reportDraws(benchmark::State& state, int64_t draws, double workload)
+{
+    const double iterations = double(state.iterations());
+    const double own = drawsMilliseconds(draws);
+    state.counters["draws"] = double(draws) / iterations;
+    state.counters["draws_ms"] = own / iterations;
+    state.counters["x_draws"] = own > 0 ? workload / own : 0.0;
+}
+
+// Milliseconds since the start.
+inline double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

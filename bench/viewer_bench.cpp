@@ -2,7 +2,8 @@
 // to the right at each step on one universe: the held systems given back,
 // every visible cell's existence asked and its system generated, and every
 // cell painted into a memory device context. A walk shows what grows with
-// the records a universe gathers; each step is timed on its own.
+// the records a universe gathers; each step is timed on its own, and the
+// resident memory is taken after the first step and after the last.
 #include "bench_home.h"
 #include "command_ids.h"
 #include "draws_time.h"
@@ -32,11 +33,6 @@ double residentMegabytes()
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double median(std::vector<double> v)
 {
     std::ranges::sort(v);
@@ -50,7 +46,7 @@ void BM_MapWalk(benchmark::State& state)
     const auto moves = static_cast<std::size_t>(state.range(0));
     std::vector<double> steps(moves), moving(moves), painting(moves);
     int64_t draws = 0;
-    double rss = 0;
+    double rssFirst = 0, rss = 0;
     for (auto _ : state) {
         Model universe;
         viewer::UniverseMap map;
@@ -75,6 +71,8 @@ void BM_MapWalk(benchmark::State& state)
             viewer::PaintMap(dc, map, whole);
             painting[i] = millisecondsSince(paintStart);
             steps[i] = millisecondsSince(start);
+            if (i == 0)
+                rssFirst = residentMegabytes();
         }
         draws = int64_t(uint32_t(TRAND::DICEROLLS() - before));
         rss = residentMegabytes();
@@ -84,7 +82,8 @@ void BM_MapWalk(benchmark::State& state)
     state.counters["last_ms"] = steps.back();
     state.counters["move_ms"] = median(moving);
     state.counters["paint_ms"] = median(painting);
-    state.counters["rss_MB"] = rss;
+    state.counters["rss_first_MB"] = rssFirst;
+    state.counters["rss_last_MB"] = rss;
     state.counters["draws/step"] = double(draws) / double(moves);
     state.counters["draws_ms/step"] = drawsMilliseconds(draws) / double(moves);
 }
