@@ -100,11 +100,11 @@ fs::path sectorFile(const TSECRECORD& record)
     return xrg::findInSaveDir(named).value_or(named);
 }
 
-// Calls f(slot, x, y, z) for each cell of the sector in the order of the fill
-// (x outermost, z innermost, from the sector's first cell); a cell's slot is its
-// SYSOFF. Cells beyond the ends of the coordinates are left out.
+// Calls f(x, y, z) for each cell of the sector in the order of the fill (x
+// outermost, z innermost, from the sector's first cell) until f says no.
+// Cells beyond the ends of the coordinates are left out.
 template <typename F>
-void forEachCell(const TSECRECORD& record, F f)
+void forEachPlace(const TSECRECORD& record, F f)
 {
     const TUNIVERSE& u = *record.universe;
     const int64_t ox = int64_t(record.x) * u.sectorW, oy = int64_t(record.y) * u.sectorH,
@@ -115,10 +115,18 @@ void forEachCell(const TSECRECORD& record, F f)
             for (int64_t z = oz; z < oz + u.sectorD; ++z) {
                 if (!inside(x) || !inside(y) || !inside(z))
                     continue;
-                const auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y), cz = static_cast<int32_t>(z);
-                if (!f(int32_t{u.SYSOFF(cx, cy, cz)}, cx, cy, cz))
+                if (!f(static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)))
                     return;
             }
+}
+
+// The same with f(slot, x, y, z): a cell's slot is its SYSOFF.
+template <typename F>
+void forEachCell(const TSECRECORD& record, F f)
+{
+    forEachPlace(record, [&](int32_t cx, int32_t cy, int32_t cz) {
+        return f(int32_t{record.universe->SYSOFF(cx, cy, cz)}, cx, cy, cz);
+    });
 }
 
 off_t fileSize(int file)
@@ -204,7 +212,7 @@ void TSECRECORD::countFill() const
 {
     const uint64_t counted = TRAND::drawCount;
     uint64_t draws = 0;
-    forEachCell(*this, [&](int32_t, int32_t cx, int32_t cy, int32_t cz) {
+    forEachPlace(*this, [&](int32_t cx, int32_t cy, int32_t cz) {
         draws += static_cast<uint64_t>(universe->existenceDraws(cx, cy, cz));
         return true;
     });
