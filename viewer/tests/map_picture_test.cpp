@@ -23,7 +23,9 @@
 namespace viewer {
 namespace {
 
-wxImage paint(UniverseMap& map, const std::string& name)
+// The map as painted, then (when asked) each cell's picture drawn again over
+// it one by one, but for the cursor's cell.
+wxImage paint(UniverseMap& map, const std::string& name, bool cellByCell = false)
 {
     const Extent e = map.fullExtent();
     wxBitmap bitmap(e.width, e.height, 24);
@@ -32,6 +34,15 @@ wxImage paint(UniverseMap& map, const std::string& name)
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
         PaintMap(dc, map, Rect{0, 0, e.width, e.height});
+        if (cellByCell) {
+            CDrawKit& kit = CDrawKit::instance();
+            kit.SetTarget(&dc);
+            for (int j = -map.radiusY(); j <= map.radiusY(); ++j)
+                for (int i = -map.radiusX(); i <= map.radiusX(); ++i)
+                    if (TSYSTEM* s = map.CellSystem(i, j); s && (i != map.cursorX() || j != map.cursorY()))
+                        kit.Blit(map.geometry().cellRect(i, j), worldPicture(s->mainWorld));
+            kit.SetTarget(nullptr);
+        }
     }
     wxImage image = bitmap.ConvertToImage();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -221,6 +232,37 @@ TEST_F(MapPicture, ARepaintedZoomedOutMapIsTheSamePicture)
         EXPECT_EQ(std::memcmp(first.GetData(), second.GetData(), std::size_t(first.GetWidth()) * first.GetHeight() * 3),
                   0);
     }
+}
+
+// The zoomed-out cells, drawn together, are the pictures drawn cell by cell,
+// pixel for pixel, and nothing lands in an empty cell.
+TEST_F(MapPicture, ZoomedOutCellsDrawnTogetherAreThePicturesDrawnOneByOne)
+{
+    TIMPERIUM imperium;
+    TSYSGEN sysgen;
+    for (TUNIVERSE* u : {static_cast<TUNIVERSE*>(&imperium), static_cast<TUNIVERSE*>(&sysgen)})
+        for (const uint8_t shape : {uint8_t{MAP_HEX}, uint8_t{0}}) {
+            SCOPED_TRACE(std::to_string(u->DIMENSIONALITY()) + (shape ? " hex" : " square"));
+            UniverseMap map;
+            map.setUniverse(u);
+            map.setFlags(static_cast<uint8_t>(shape | MAP_RULERS | MAP_ZOOMED_OUT));
+            map.Goto(-7, 5, 0);
+            map.FitRadius(640, 480);
+            const wxImage together = paint(map, "together");
+            const wxImage oneByOne = paint(map, "one-by-one", true);
+            ASSERT_EQ(together.GetSize(), oneByOne.GetSize());
+            EXPECT_EQ(std::memcmp(together.GetData(), oneByOne.GetData(),
+                                  std::size_t(together.GetWidth()) * together.GetHeight() * 3),
+                      0);
+            int empty = 0;
+            for (int j = -map.radiusY(); j <= map.radiusY(); ++j)
+                for (int i = -map.radiusX(); i <= map.radiusX(); ++i)
+                    if (!map.CellSystem(i, j) && (i != map.cursorX() || j != map.cursorY())) {
+                        EXPECT_EQ(lit(together, map.geometry().cellRect(i, j)), 0) << i << "," << j;
+                        ++empty;
+                    }
+            EXPECT_GT(empty, 10);
+        }
 }
 
 }  // namespace

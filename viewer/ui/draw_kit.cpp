@@ -4,6 +4,15 @@
 
 #include <wx/dc.h>
 #include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 namespace viewer {
 namespace {
@@ -16,6 +25,42 @@ wxString text(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()
 
 constexpr std::size_t KEPT_EXTENTS = 4096;
 
+// The device's cairo context when the device paints a bitmap straight from
+// its surface at whole pixels (a window's or a memory context, unscaled,
+// left to right), else none.
+cairo_t* wholePixelContext(wxDC& dc)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    const wxDCImpl& device = *dc.GetImpl();
+    if (!gc || gc->GetRenderer()->GetName() != "cairo" || typeid(device) == typeid(wxGCDCImpl) ||
+        dc.GetLayoutDirection() == wxLayout_RightToLeft)
+        return nullptr;
+    auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+    if (!cr)
+        return nullptr;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool whole =
+        m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+    return whole ? cr : nullptr;
+}
+
+std::vector<std::uint32_t> opaquePixels(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk() || bitmap.GetScaleFactor() != 1 || bitmap.GetDepth() == 1 || bitmap.GetMask())
+        return {};
+    const wxImage image = bitmap.ConvertToImage();
+    if (image.HasAlpha() || image.HasMask())
+        return {};
+    const unsigned char* rgb = image.GetData();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.GetWidth()) * std::size_t(image.GetHeight()));
+    for (std::uint32_t& p : pixels) {
+        p = std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2];
+        rgb += 3;
+    }
+    return pixels;
+}
+
 }  // namespace
 
 CDrawKit& CDrawKit::instance()
@@ -27,8 +72,10 @@ CDrawKit& CDrawKit::instance()
 CDrawKit::CDrawKit()
 {
     const platform::ui::Resources resources = platform::ui::programResources("stelview");
-    for (int k = 0; k < KIT_PICTURES; ++k)
+    for (int k = 0; k < KIT_PICTURES; ++k) {
         pictures_[k] = resources.bitmap(PICTURE_IDS[k]);
+        pixels_[k] = opaquePixels(pictures_[k]);
+    }
     const wxSize height(0, 12);
     fonts_[FIXED_FONT] = wxFont(wxFontInfo(height).Family(wxFONTFAMILY_TELETYPE).Light());
     fonts_[TEXT_FONT] = wxFont(wxFontInfo(height).Family(wxFONTFAMILY_SWISS).Light());
@@ -83,6 +130,74 @@ void CDrawKit::Blit(const Rect& rect, int picture)
     target_->DrawBitmap(bitmap.GetSubBitmap(wxRect(0, 0, std::min(rect.width(), bitmap.GetWidth()),
                                                    std::min(rect.height(), bitmap.GetHeight()))),
                         rect.left, rect.top);
+}
+
+void CDrawKit::BlitEach(const std::vector<Pictured>& cells)
+{
+    cairo_t* cr = wholePixelContext(*target_);
+    const bool opaque = std::all_of(cells.begin(), cells.end(), [&](const Pictured& c) {
+        return !pixels_[c.picture].empty() || !pictures_[c.picture].IsOk();
+    });
+    if (!cr || !opaque) {
+        for (const Pictured& c : cells)
+            Blit(c.rect, c.picture);
+        return;
+    }
+    // Each cell's part of its picture, as Blit would cut it.
+    const auto part = [&](const Pictured& c) {
+        const wxBitmap& b = pictures_[c.picture];
+        if (!b.IsOk())
+            return Rect{};
+        return Rect{c.rect.left, c.rect.top, c.rect.left + std::min(c.rect.width(), b.GetWidth()),
+                    c.rect.top + std::min(c.rect.height(), b.GetHeight())};
+    };
+    bool any = false;
+    Rect box;
+    for (const Pictured& c : cells)
+        if (const Rect r = part(c); r.width() > 0 && r.height() > 0) {
+            box = any ? Rect{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                             std::max(box.bottom, r.bottom)}
+                      : r;
+            any = true;
+        }
+    if (!any)
+        return;
+    const auto stride = static_cast<std::size_t>(box.width());
+    raster_.resize(stride * static_cast<std::size_t>(box.height()));
+    cairo_save(cr);
+    cairo_new_path(cr);
+    // Neighbours in a row go into the path as one rectangle.
+    Rect run;
+    const auto endRun = [&] {
+        if (run.width() > 0)
+            cairo_rectangle(cr, run.left, run.top, run.width(), run.height());
+    };
+    for (const Pictured& c : cells) {
+        const Rect r = part(c);
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        if (r.top == run.top && r.bottom == run.bottom && r.left == run.right && run.width() > 0) {
+            run.right = r.right;
+        } else {
+            endRun();
+            run = r;
+        }
+        const std::vector<std::uint32_t>& from = pixels_[c.picture];
+        const auto width = static_cast<std::size_t>(pictures_[c.picture].GetWidth());
+        for (int y = 0; y < r.height(); ++y)
+            std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(std::size_t(y) * width), r.width(),
+                        raster_.begin() + static_cast<std::ptrdiff_t>(std::size_t(r.top - box.top + y) * stride +
+                                                                      std::size_t(r.left - box.left)));
+    }
+    endRun();
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster_.data()), CAIRO_FORMAT_RGB24,
+                                            box.width(), box.height(), box.width() * 4);
+    cairo_set_source_surface(cr, surface, box.left, box.top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
 }
 
 void CDrawKit::TextAt(std::string_view s, const Rect& rect)

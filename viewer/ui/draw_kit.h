@@ -8,10 +8,12 @@
 #include <wx/pen.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 class wxDC;
 
@@ -36,6 +38,14 @@ public:
 
     // The picture at the rectangle's top-left, at most the rectangle's size.
     void Blit(const Rect& rect, int picture);
+    struct Pictured {
+        Rect rect;
+        int picture;
+    };
+    // Each picture as Blit draws it, at once where the device allows: composed
+    // into one raster, which one fill puts in the rectangles (that do not
+    // overlap).
+    void BlitEach(const std::vector<Pictured>& cells);
     // At the top-left, clipped to the rectangle, in the current font.
     void TextAt(std::string_view text, const Rect& rect);
     // Centred on one line, not clipped, in the text font.
@@ -64,6 +74,9 @@ private:
     Measure measured_;
     std::unordered_map<std::string, wxSize> centredExtents_;
     std::array<wxBitmap, KIT_PICTURES> pictures_;
+    // The opaque pictures' pixels as 0x00RRGGBB words, row by row.
+    std::array<std::vector<std::uint32_t>, KIT_PICTURES> pixels_;
+    std::vector<std::uint32_t> raster_;
     std::array<wxFont, FONTS> fonts_;
     std::array<wxPen, COLOURS> pens_;
     wxFont replacedFont_;

@@ -11,6 +11,7 @@
 #include <wx/dc.h>
 
 #include <string>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -144,6 +145,7 @@ private:
 
     void cells()
     {
+        pictured_.clear();
         const bool hexIn = !zoomedOut() && g_.hex();
         for (int j = -ry_; j <= ry_; ++j)
             for (int i = -rx_; i <= rx_; ++i) {
@@ -154,12 +156,13 @@ private:
                 if (!system)
                     continue;
                 if (zoomedOut())
-                    kit_.Blit(r, worldPicture(system->mainWorld));
+                    pictured_.push_back({r, worldPicture(system->mainWorld)});
                 else if (g_.hex())
                     hexCell(r, cellContent(*system));
                 else
                     squareCell(r, cellContent(*system));
             }
+        kit_.BlitEach(pictured_);
     }
 
     void squareCell(const Rect& r, const CellContent& c)
@@ -230,6 +233,8 @@ private:
     Rect visible_;
     int rx_, ry_;
     int32_t cx_, cy_, cz_;
+    // The zoomed-out cells and the pictures they show.
+    std::vector<CDrawKit::Pictured> pictured_;
 };
 
 }  // namespace
