@@ -18,9 +18,13 @@ public:
     uint16_t RAND()
     {
         ++drawCount;
-        state = state * 1103515245u + 12345u;
+        state = next(state);
         return static_cast<uint16_t>(state >> 16);
     }
+
+    // The state after s, for a loop that keeps the state and its count of
+    // draws in registers and gives them back when it ends.
+    static constexpr uint32_t next(uint32_t s) { return s * 1103515245u + 12345u; }
 
     // n six-sided dice: n plus each draw's remainder modulo 6.
     int16_t D(int16_t n)
@@ -35,7 +39,7 @@ public:
     static int32_t DICEROLLS() { return static_cast<int32_t>(drawCount); }
 
 private:
-    friend class TLANGUAGE;   // adds the draws of a drift it kept
+    friend class TLANGUAGE;   // adds the draws of a drift it kept or drew in registers
     friend class TSECRECORD;  // counts a sector's existence when its fill would ask it
     friend class TUNIVERSE;   // adds the draws of a default name it kept
     // Wider than the state, so that the compiler knows a draw's count is never

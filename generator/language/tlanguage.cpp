@@ -136,28 +136,38 @@ void TLANGUAGE::SCATTER(std::span<int16_t> weights, int16_t n, int16_t moves)
     int total = 0;
     for (std::size_t i = 0; i < entries.size() && total <= enough; ++i)
         total += entries[i];
+    // The dice's state and the count of draws stay in registers for the loop.
+    uint32_t state = dice.state;
+    uint64_t draws = 0;
+    const auto draw = [&] {
+        ++draws;
+        state = TRAND::next(state);
+        return size.of(static_cast<uint16_t>(state >> 16));
+    };
     if (total > enough) {
         for (int16_t move = 0; move < moves; ++move) {
             uint32_t from;
             do
-                from = size.of(dice.RAND());
+                from = draw();
             while (entries[from] < least);
             --entries[from];
-            ++entries[size.of(dice.RAND())];
+            ++entries[draw()];
         }
-        return;
+    } else {
+        auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
+        for (int16_t move = 0; move < moves && movable > 0; ++move) {
+            uint32_t from;
+            do
+                from = draw();
+            while (entries[from] < least);
+            if (--entries[from] == least - 1)
+                --movable;
+            if (++entries[draw()] == least)
+                ++movable;
+        }
     }
-    auto movable = std::ranges::count_if(entries, [](int16_t w) { return w >= least; });
-    for (int16_t move = 0; move < moves && movable > 0; ++move) {
-        uint32_t from;
-        do
-            from = size.of(dice.RAND());
-        while (entries[from] < least);
-        if (--entries[from] == least - 1)
-            --movable;
-        if (++entries[size.of(dice.RAND())] == least)
-            ++movable;
-    }
+    dice.state = state;
+    TRAND::drawCount += draws;
 }
 
 int16_t TLANGUAGE::SYSLOOKUP(std::span<const int16_t> weights, int r)
