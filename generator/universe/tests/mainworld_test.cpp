@@ -69,6 +69,44 @@ std::vector<unsigned char> recordOf(TOBJECT& o)
 int16_t gasGiantsFor(int roll) { return roll <= 3 ? 1 : roll <= 5 ? 2 : roll <= 7 ? 3 : roll <= 10 ? 4 : 5; }
 int16_t beltsFor(int roll) { return roll <= 6 ? 1 : roll <= 11 ? 2 : 3; }
 
+// Whole worlds of maturity 3, worked by hand from the throws that follow each
+// seed's profile (the profile is the profile's own generation): bases by the
+// starport, gas giants and belts by their gates and tables, the multiplier,
+// then the stars by r = 2D.
+TEST(TMAINWORLD, AFewWorldsWhole)
+{
+    const struct {
+        int32_t seed;
+        const char* profile;
+        int32_t bases;
+        int16_t gasGiants, belts, multiplier;
+        int16_t typeRoll, sizeRoll;
+        const char* stars;
+    } worlds[] = {
+        {5, "C779223-8", BASE_SCOUT | BASE_LOCAL, 3, 0, 3, 9, 12, "G6 V, -, -"},
+        {6, "D423565-9", BASE_SCOUT, 2, 2, 8, 7, 12, "M2 V, M0 D, M6 D"},
+        {23, "B486023-0", BASE_NAVAL, 3, 2, 0, 10, 8, "G4 V, M2 D, -"},
+    };
+    for (const auto& expected : worlds) {
+        TRAND dice;
+        dice.SRAND(expected.seed);
+        TMAINWORLD w;
+        w.GENERATE(dice, 3);
+        EXPECT_STREQ(w.upp.SUPP(), expected.profile);
+        EXPECT_EQ(w.bases, expected.bases) << expected.seed;
+        EXPECT_EQ(w.gasGiants, expected.gasGiants) << expected.seed;
+        EXPECT_EQ(w.belts, expected.belts) << expected.seed;
+        EXPECT_EQ(w.zone, 'G');
+        EXPECT_EQ(w.popMultiplier, expected.multiplier) << expected.seed;
+        EXPECT_EQ(w.stars[0].typeRoll, expected.typeRoll) << expected.seed;
+        EXPECT_EQ(w.stars[0].sizeRoll, expected.sizeRoll) << expected.seed;
+        std::string stars;
+        for (const TSTAR& star : w.stars)
+            stars += (stars.empty() ? "" : ", ") + (star.present() ? std::string(star.SDESC(nullptr)) : "-");
+        EXPECT_EQ(stars, expected.stars) << expected.seed;
+    }
+}
+
 TEST(TMAINWORLD, GenerationDrawOrder)
 {
     int naval = 0, scout = 0, local = 0, giants = 0, belted = 0, companions = 0, triples = 0;
