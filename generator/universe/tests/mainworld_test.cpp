@@ -491,6 +491,53 @@ TEST(TMAINWORLD, FacilitiesOfAnotherWorld)
     EXPECT_EQ(w.bases, BASE_FARMING);
 }
 
+// Other worlds of the sample's system (port A, atmosphere 7, population 9,
+// tech 12, In, naval base), worked by hand from the throws behind each profile:
+// farming 16, mining 32, colony 64, lab 128 (2D + 2 of 11), local 4 (2D + 1, + 1
+// for atmosphere 7, of 12), naval 1; tech 12 with naval, local or lab, else 11;
+// the port by 1D and the population; then the multiplier.
+TEST(TMAINWORLD, OtherWorldsWhole)
+{
+    stelvane_test::writeHomeFile("XRG.INI", kLanguages);
+    const TMAINWORLD main = sample();
+    const struct {
+        bool satellite;  // of a giant, in zone O; else a world at orbit 3 in zone H
+        int32_t seed;
+        const char* profile;
+        int32_t bases;
+        int16_t multiplier;
+    } worlds[] = {
+        {false, 2, "G9D8100-B", 0, 3},
+        {false, 9, "Y302500-C", BASE_NAVAL | BASE_LOCAL | BASE_MINING | BASE_LAB, 3},
+        {false, 12, "F655500-C", BASE_NAVAL | BASE_FARMING | BASE_MINING, 1},
+        {false, 16, "H43276B-C", BASE_NAVAL | BASE_MINING | BASE_COLONY | BASE_LAB, 3},
+        // Lab throw 9 (+ 2 is 11); local throw 10 with atmosphere 7 (12), with 6 (11).
+        {false, 6, "G765400-C", BASE_NAVAL | BASE_FARMING | BASE_MINING | BASE_LAB, 9},
+        {false, 198, "G775500-C", BASE_NAVAL | BASE_LOCAL | BASE_FARMING | BASE_MINING | BASE_LAB, 4},
+        {false, 3, "F46564A-C", BASE_NAVAL | BASE_FARMING | BASE_MINING, 8},
+        // Government 6: a colony from population 5, none at 4 (lab throw 8 gives none).
+        {false, 46, "F73356C-C", BASE_NAVAL | BASE_MINING | BASE_COLONY, 2},
+        {false, 40, "G40046A-C", BASE_NAVAL | BASE_MINING, 5},
+        {true, 23, "Y500000-C", BASE_LAB, 7},
+        {true, 11, "Y600100-C", BASE_LOCAL, 6},
+        {true, 15, "YA35000-C", BASE_LAB, 3},
+        {true, 19, "Y882400-C", BASE_NAVAL | BASE_MINING, 2},
+    };
+    for (const auto& expected : worlds) {
+        TMAINWORLD w(main);
+        TRAND dice;
+        dice.SRAND(expected.seed);
+        if (expected.satellite)
+            w.GENERATEASSATELITE(dice, 'O', main, -1);
+        else
+            w.GENERATEASWORLD(dice, 3.0, 42, 'H', main);
+        EXPECT_STREQ(w.upp.SUPP(), expected.profile) << expected.seed;
+        EXPECT_EQ(w.bases, expected.bases) << expected.seed;
+        EXPECT_EQ(w.zone, 'G') << expected.seed;
+        EXPECT_EQ(w.popMultiplier, expected.multiplier) << expected.seed;
+    }
+}
+
 TEST(TMAINWORLD, OtherWorldsOfTheSystem)
 {
     stelvane_test::writeHomeFile("XRG.INI", kLanguages);
