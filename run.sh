@@ -1,18 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the suite, puts the shipped settings into the
-# settings folder (never over a user's copy) and starts the launcher in the
-# folder that holds its stelsuit.ini.
+# Installs what is needed, builds the programs, puts the shipped settings into
+# the settings folder (never over a user's copy) and starts the launcher there,
+# in the folder that holds its stelsuit.ini. The launcher finds the programs
+# beside itself, then on PATH.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
-
-home="${STELVANE_HOME:-${XDG_CONFIG_HOME:-$HOME/.config}/stelvane}"
-# The shipped XRG.INI keeps sector record files in the settings folder.
-mkdir -p "$home" "$home/Sectors"
-if ! ls "$home" | grep -qix 'xrg.ini'; then
-  cp "$root/data/XRG.INI" "$home/XRG.INI"
-fi
-
-cd "$root/build/bin/data"
-exec ../stelsuit
+"$root/scripts/build.sh" stelvane_programs
+home=$("$root/scripts/settings_folder.sh")
+cd "$home"
+exec "$root/build/bin/stelsuit"

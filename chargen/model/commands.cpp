@@ -1,10 +1,13 @@
 #include "commands.h"
 
+#include "advanced_service.h"
 #include "character_sheet.h"
+#include "college.h"
 #include "dialogs.h"
 #include "homeworld_wizard.h"
 #include "race_rules.h"
 #include "reset.h"
+#include "simple_career.h"
 #include "skills.h"
 
 #include <fstream>
@@ -77,6 +80,9 @@ CommandTable::CommandTable()
         s.redraw(Region::Identity);
     });
     add(command::CharacterUpp, [](Session& s) { EditCharacteristics(s); });
+    add(command::College, SelectCollege);
+    add(command::ServiceAdvanced, SelectAdvancedService);
+    add(command::ServiceSimple, SimpleCareer);
     add(command::GenerationMethod, EditOptions);
 }
 

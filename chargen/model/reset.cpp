@@ -26,6 +26,8 @@ void ResetCharacter(Session& s)
     InitHomeworld(s.homeworld);
     HomeworldWizard(s, true);
     s.side = SideValues{};
+    s.college = CollegeRecords{};
+    s.termFlags = TermFlags{};
     for (Region r : {Region::Service, Region::Identity, Region::Characteristics, Region::Skills, Region::Decorations})
         s.redraw(r);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "answers.h"
+#include "career_records.h"
 #include "character.h"
 #include "dice.h"
 #include "history.h"
 #include "homeworld.h"
+#include "simple_state.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +39,10 @@ public:
     History history;
     // Choice items, slot 1 first (slot 0 unused); filled before each question.
     std::vector<ChoiceItem> choices;
+    // The character's education, and the flags of the term being served.
+    CollegeRecords college;
+    TermFlags termFlags;
+    SimpleState simple;
 
     Dice& dice() { return *dice_; }
     Answers& answers() { return *answers_; }

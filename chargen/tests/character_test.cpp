@@ -58,6 +58,8 @@ TEST_F(CharacterTest, ResetMakesAFreshCharacterAndKeepsTheName)
     s.side.decorations[2] = 1;
     s.side.specialistSkill = 130;
     AddHistoryLine(s, "old line");
+    s.college[College].honours = true;
+    s.termFlags.promoted = true;
     reset();
     const Character& c = s.character;
     EXPECT_EQ(c.name, "Ayla");
@@ -78,6 +80,8 @@ TEST_F(CharacterTest, ResetMakesAFreshCharacterAndKeepsTheName)
     EXPECT_EQ(c.skill(kComputer), 0);
     EXPECT_EQ(s.side.decorations[2], 0);
     EXPECT_EQ(s.side.specialistSkill, kNoSkill);
+    EXPECT_FALSE(s.college[College].honours) << "a fresh character inherits no education";
+    EXPECT_FALSE(s.termFlags.promoted);
     EXPECT_EQ(CharacterSheet(s), kFreshSheet);
     expectScriptDone();
 }
@@ -207,7 +211,7 @@ TEST_F(CharacterTest, MenuCommandsReachTheirHandlersByNumber)
     EXPECT_EQ(RaceName(s.character.race), "Lupar (Gharrok)");
     EXPECT_TRUE(commands.run(s, command::OtherRace));
     EXPECT_EQ(RaceName(s.character.race), "-");
-    for (int id : {command::Open, command::Quit, command::Age, command::ServiceAdvanced, command::About})
+    for (int id : {command::Open, command::Quit, command::Age, command::About})
         EXPECT_FALSE(commands.has(id)) << id;
     EXPECT_FALSE(commands.run(s, 9999));
 }

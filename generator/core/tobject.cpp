@@ -65,13 +65,16 @@ int16_t TOBJECT::READ(int file) { return READENUM(file, &type); }
 char* TOBJECT::GETINIPARAMETER(const char* key)
 {
     static char result[XRG_INI_RESULT];
-    if (const auto value = readIni(SONAME(), key)) {
-        copyCut(result, sizeof result, *value);
-    } else {
-        ABORT("Failed to read INI parameter: [%d->%s], %s= in XRG.INI", type, SONAME(), key);
-        copyCut(result, sizeof result, key);
-    }
+    const auto value = readIni(SONAME(), key);
+    copyCut(result, sizeof result, value ? std::string_view(*value) : std::string_view(key));
+    if (!value)
+        reportMissingKey(key);
     return result;
+}
+
+void TOBJECT::reportMissingKey(const char* key) const
+{
+    ABORT("Failed to read INI parameter: [%d->%s], %s= in XRG.INI", type, SONAME(), key);
 }
 
 char* TOBJECT::GETSAFEINIPARAMETER(const char* key)
@@ -115,7 +118,17 @@ char* TOBJECT::GETEXTENDEDINIPARAMETER(const char* section, const char* key, cha
     return out;
 }
 
-void TOBJECT::INITVAL(const char* key, char*& text) { text = xrg::record::heapCopy(GETINIPARAMETER(key)); }
+// The copy is made before a missing key is reported: a cache filled this way
+// is already filled while the report is shown.
+void TOBJECT::INITVAL(const char* key, char*& text)
+{
+    const auto value = readIni(SONAME(), key);
+    char copy[XRG_INI_RESULT];
+    copyCut(copy, sizeof copy, value ? std::string_view(*value) : std::string_view(key));
+    text = xrg::record::heapCopy(copy);
+    if (!value)
+        reportMissingKey(key);
+}
 
 void TOBJECT::INITVAL(const char* key, int16_t& value)
 {

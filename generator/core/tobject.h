@@ -70,4 +70,5 @@ protected:
 
 private:
     const char* SONAME() const;
+    void reportMissingKey(const char* key) const;
 };

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +88,39 @@ TEST_F(SuiteDialogTest, MouseClickPressesTheButton)
     dice->ProcessWindowEvent(up);
     EXPECT_NE(dice->face(), BitmapButton::Face::Down);
     EXPECT_EQ(stelvane_test::waitForFile(script.string() + ".out"), "dice\n");
+    dlg.Hide();
+}
+
+// What the window shows on the screen now.
+wxImage onScreen(wxWindow& window)
+{
+    for (int i = 0; i < 10; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    wxClientDC screen(&window);
+    wxBitmap shot(window.GetClientSize());
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, shot.GetWidth(), shot.GetHeight(), &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
+TEST_F(SuiteDialogTest, AButtonThatLosesTheFocusIsDrawnWithoutItsFocusFace)
+{
+    CSuiteDlg dlg;
+    dlg.Show();
+    dlg.Raise();
+    BitmapButton* first = dlg.bitmapButton(1000);
+    BitmapButton* second = dlg.bitmapButton(1001);
+    const wxBitmap up = dlg.resources().bitmap("IMPBTNU");
+    const wxBitmap focused = dlg.resources().bitmap("IMPBTNF");
+    first->SetFocus();
+    ASSERT_TRUE(stelvane_test::showsPicture(onScreen(dlg), first->GetPosition(), focused));
+    second->SetFocus();
+    const wxImage shown = onScreen(dlg);
+    EXPECT_TRUE(stelvane_test::showsPicture(shown, first->GetPosition(), up));
+    EXPECT_TRUE(stelvane_test::showsPicture(shown, second->GetPosition(), focused));
     dlg.Hide();
 }
 

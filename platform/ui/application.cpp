@@ -37,7 +37,7 @@ void installMessageBoxSink()
 {
     platform::setMessageSink([](std::string_view text, platform::MessageButtons buttons) {
         const bool withCancel = buttons == platform::MessageButtons::OkCancel;
-        const int answer = messageBox(nullptr, text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
+        const int answer = libraryMessageBox(text, (withCancel ? MB_OKCANCEL : MB_OK) | MB_ICONEXCLAMATION);
         return answer == IDCANCEL ? platform::MessageAnswer::Cancel : platform::MessageAnswer::Ok;
     });
 }

@@ -26,7 +26,8 @@ BitmapButton::BitmapButton(wxWindow* parent, int id, const wxString& caption, wx
         e.Skip();
     });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-        press(false);
+        pressed_ = false;
+        Refresh();
         e.Skip();
     });
 }

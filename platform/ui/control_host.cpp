@@ -14,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace platform::ui {
 namespace {
 
@@ -36,6 +38,9 @@ public:
             });
     }
 };
+
+// Dialog units of a closed drop-down list.
+constexpr int kClosedListHeight = 12;
 
 bool growsToLeastHeight(ControlKind k)
 {
@@ -135,7 +140,8 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
         break;
     case ControlKind::Label:
         w = new wxStaticText(parent, c.id, text, place.GetPosition(), place.GetSize(),
-                             wxST_NO_AUTORESIZE | ((c.style & kCentred) ? wxALIGN_CENTRE_HORIZONTAL : 0));
+                             wxST_NO_AUTORESIZE | ((c.style & kCentred) ? wxALIGN_CENTRE_HORIZONTAL : 0) |
+                                 ((c.style & kRightAligned) ? wxALIGN_RIGHT : 0));
         break;
     case ControlKind::Icon: w = new IconStatic(parent, c.id, place.GetPosition()); break;
     case ControlKind::OwnerDrawButton:
@@ -150,7 +156,12 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
         w = new wxListBox(parent, c.id, place.GetPosition(), place.GetSize(), lines,
                           c.style & kMultiSelect ? wxLB_EXTENDED : wxLB_SINGLE);
         break;
-    case ControlKind::DropDownList: w = new wxChoice(parent, c.id, place.GetPosition(), place.GetSize(), lines); break;
+    case ControlKind::DropDownList:
+        // The template's height is that of the open list; closed, the control
+        // is as high as an edit field.
+        w = new wxChoice(parent, c.id, place.GetPosition(),
+                         wxSize(place.width, std::min(place.height, unitsToPixelsY(kClosedListHeight))), lines);
+        break;
     case ControlKind::GroupBox: w = new wxStaticBox(parent, c.id, text, place.GetPosition(), place.GetSize()); break;
     case ControlKind::BlackFrame:
     case ControlKind::BlackRect:

@@ -13,7 +13,8 @@ FormView::FormView(DialogTemplate form) : form_(std::move(form)) {}
 
 wxWindow* FormView::createWindow(wxWindow* parent)
 {
-    auto* body = new wxScrolled<wxPanel>(parent, wxID_ANY);
+    // Made at its frame's size: scroll bars in a smaller window have no room.
+    auto* body = new wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize());
     body->SetFont(templateFont(form_));
     if (const auto background = dialogBackground())
         body->SetBackgroundColour(*background);

@@ -360,7 +360,8 @@ void MdiFrame::refreshMenuBar(wxMenuBar* bar)
 }
 
 MdiChildFrame::MdiChildFrame(MdiDocument* document, MdiView* view, MdiFrame* parent)
-    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxString::FromUTF8(document ? document->title() : "")),
+    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxString::FromUTF8(document ? document->title() : ""),
+                         wxDefaultPosition, parent->GetClientSize()),
       mainFrame_(parent)
 {
     mainFrame_->addChild(this);

@@ -31,6 +31,9 @@ inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// The window name of a shown message box.
+inline constexpr const char* MESSAGE_BOX_NAME = "messageBox";
+
 struct MessageBoxRequest {
     std::string text;
     std::string caption;
@@ -46,5 +49,17 @@ MessageBoxHook setMessageBoxHook(MessageBoxHook hook);
 // the button pressed; closing the box counts as Cancel where there is one
 // (else as OK, or No). An empty caption means the program's name.
 int messageBox(wxWindow* parent, std::string_view text, unsigned style, std::string_view caption = {});
+
+// The library's messages (a missing INI key, a failed check) come up in the
+// middle of one of its calls. While one is shown, the events that its loop
+// dispatches must not call into the library: a window that would defers its
+// work with whenLibraryFree().
+bool libraryMessageShowing();
+// Runs `work` at once when no library message is shown; else from the event
+// loop once the last one is answered, after the call that showed it returned.
+void whenLibraryFree(std::function<void()> work);
+// A message box of the library, with no owner: libraryMessageShowing() holds
+// while it is up.
+int libraryMessageBox(std::string_view text, unsigned style);
 
 }  // namespace platform::ui

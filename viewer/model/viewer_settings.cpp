@@ -3,9 +3,12 @@
 #include "map_flags.h"
 
 #include "private_profile.h"
+#include "settings_folder.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace viewer {
 
@@ -29,6 +32,15 @@ int32_t readCoordinate(std::string_view iniFile, std::string_view key)
     return static_cast<int32_t>(value);
 }
 
+// A settings file that cannot be written is said once a run.
+void writeSetting(std::string_view iniFile, std::string_view key, std::string_view value)
+{
+    static bool said = false;
+    if (!platform::writeProfileString(SECTION, key, value, iniFile) && !std::exchange(said, true))
+        std::fprintf(stderr, "stelview: cannot write the settings file %s\n",
+                     platform::settingsFile(iniFile).string().c_str());
+}
+
 }  // namespace
 
 ViewerSettings readViewerSettings(std::string_view iniFile)
@@ -47,9 +59,9 @@ ViewerSettings readViewerSettings(std::string_view iniFile)
 
 void writeViewerFlags(std::string_view iniFile, uint8_t flags)
 {
-    platform::writeProfileString(SECTION, "Sector", (flags & MAP_ZOOMED_OUT) ? "1" : "0", iniFile);
-    platform::writeProfileString(SECTION, "SecName", (flags & MAP_SECTOR_NAMES) ? "1" : "0", iniFile);
-    platform::writeProfileString(SECTION, "SubName", (flags & MAP_SUBSECTOR_NAMES) ? "1" : "0", iniFile);
+    writeSetting(iniFile, "Sector", (flags & MAP_ZOOMED_OUT) ? "1" : "0");
+    writeSetting(iniFile, "SecName", (flags & MAP_SECTOR_NAMES) ? "1" : "0");
+    writeSetting(iniFile, "SubName", (flags & MAP_SUBSECTOR_NAMES) ? "1" : "0");
 }
 
 Position readPosition(std::string_view iniFile)
@@ -59,9 +71,9 @@ Position readPosition(std::string_view iniFile)
 
 void writePosition(std::string_view iniFile, const Position& position)
 {
-    platform::writeProfileString(SECTION, "XX", std::to_string(position.x), iniFile);
-    platform::writeProfileString(SECTION, "YY", std::to_string(position.y), iniFile);
-    platform::writeProfileString(SECTION, "ZZ", std::to_string(position.z), iniFile);
+    writeSetting(iniFile, "XX", std::to_string(position.x));
+    writeSetting(iniFile, "YY", std::to_string(position.y));
+    writeSetting(iniFile, "ZZ", std::to_string(position.z));
 }
 
 }  // namespace viewer

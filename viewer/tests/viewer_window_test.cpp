@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "map_flags.h"
 #include "map_painter.h"
+#include "map_printout.h"
 #include "stel_doc.h"
 #include "universe_map_wnd.h"
 #include "wx_ids.h"
@@ -11,6 +12,7 @@
 #include "message_box.h"
 #include "pdf_print.h"
 #include "popup_menu.h"
+#include "print_commands.h"
 #include "private_profile.h"
 #include "ui_test_support.h"
 
@@ -22,6 +24,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -226,6 +230,47 @@ TEST_F(ViewerWindow, DeleteAnsweredNoChangesNothingAndYesEmptiesTheCell)
     closeFrame(frame);
 }
 
+TEST_F(ViewerWindow, ChangesTheSectorFileRefusesAreSaidAndNotShown)
+{
+    // A foreign file where the record file of sector (0, 0, 0) belongs.
+    const std::string file = (stelvane_test::home() / "Sectors" / "S000000.SEC").string();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a sector record file";
+    struct RemovedAtEnd {
+        const std::string& path;
+        ~RemovedAtEnd() { std::filesystem::remove(path); }
+    } removed{file};
+    CMainFrame* frame = openFrame();
+    UniverseMap& map = frame->view()->map();
+    CUniverseMapWnd& wnd = *frame->view()->mapWindow();
+    const auto cellInSector = [&] {
+        const int x = map.centreX() + map.cursorX(), y = map.centreY() + map.cursorY();
+        return x >= 0 && x < 32 && y >= 0 && y < 40;
+    };
+    const auto walkTo = [&](bool system) {
+        map.Goto(0, 0, 0);
+        map.MoveCursor(-map.cursorX(), -map.cursorY(), 0);
+        while ((map.FocusedSystem() != nullptr) != system && cellInSector())
+            map.MoveCursor(1, 0, 0);
+        ASSERT_TRUE(cellInSector());
+    };
+    struct Case {
+        bool onSystem;
+        int command;
+        std::string what;
+    };
+    for (const Case& c : {Case{true, CMD_DELETE_SYSTEM, "The deletion of the system"},
+                          Case{false, CMD_CREATE_SYSTEM, "The new system"}}) {
+        walkTo(c.onSystem);
+        stelvane_test::MessageBoxRecorder boxes({platform::ui::IDYES});
+        wnd.RunCommand(c.command);
+        ASSERT_FALSE(boxes.asked().empty());
+        EXPECT_EQ(boxes.asked().back().text, c.what + " could not be stored in the sector file " + file +
+                                                 "; the map shows the sector as it is stored.");
+        EXPECT_EQ(map.FocusedSystem() != nullptr, c.onSystem) << c.what;
+    }
+    closeFrame(frame);
+}
+
 TEST_F(ViewerWindow, DoubleClicksOnTheInnerStripAndTheCornersMoveTheMap)
 {
     CMainFrame* frame = openFrame();
@@ -266,6 +311,58 @@ TEST_F(ViewerWindow, PrintsTheMapAsOnePdfPageAndGivesTheScreenItsMapBack)
 
 namespace viewer {
 namespace {
+
+// The map's printout, noting the cells it prints and the scale it draws at.
+class NotedPrintout : public CMapPrintout {
+public:
+    using CMapPrintout::CMapPrintout;
+    bool OnPrintPage(int page) override
+    {
+        const bool printed = CMapPrintout::OnPrintPage(page);
+        const UniverseMap& map = view_->map();
+        cells = {map.centreX() - map.radiusX(), map.centreY() - map.radiusY(), map.radiusX(), map.radiusY()};
+        GetPageSizeMM(&pageMm.x, &pageMm.y);
+        GetPPIPrinter(&ppi, &ppi);
+        double sy = 0;
+        GetDC()->GetUserScale(&scale, &sy);
+        device = GetDC()->GetSize();
+        return printed;
+    }
+    CStelView* view_ = nullptr;
+    std::array<int, 4> cells{};
+    wxSize pageMm, device;
+    int ppi = 0;
+    double scale = 0;
+};
+
+TEST_F(ViewerWindow, PreviewDrawsThePrintedPageScaledToItsPicture)
+{
+    CMainFrame* frame = openFrame();
+    CStelView& view = *frame->view();
+    auto* previewed = new NotedPrintout(view);
+    previewed->view_ = &view;
+    platform::ui::showPrintPreview(frame, previewed, nullptr);
+    pump();
+    wxWindow* preview = stelvane_test::findTopLevel("Print Preview");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_GT(previewed->ppi, 0);
+    const auto previewCells = previewed->cells;
+    int width = 0, height = 0;
+    previewed->GetPageSizePixels(&width, &height);
+    EXPECT_GT(previewed->device.x, 0);
+    EXPECT_NEAR(previewed->scale * width, previewed->device.x, 1.0);
+    EXPECT_LE(previewed->scale * height, previewed->device.y + 1.0);
+
+    NotedPrintout printed(view);
+    printed.view_ = &view;
+    const platform::ui::PdfPage page{double(previewed->pageMm.x), double(previewed->pageMm.y), previewed->ppi};
+    preview->Close(true);
+    pump();
+    ASSERT_TRUE(platform::ui::printToPdf(printed, stelvane_test::home() / "page.pdf", page));
+    EXPECT_EQ(printed.cells, previewCells);
+    EXPECT_EQ(printed.scale, 1.0);
+    closeFrame(frame);
+}
 
 TEST_F(ViewerWindow, PreviewShowsThePageAndTheScreenMapComesBack)
 {

@@ -6,6 +6,7 @@
 #include "mainworld_edit_dlg.h"
 #include "route_dlg.h"
 #include "sample_words_dlg.h"
+#include "sector_store.h"
 #include "system_store.h"
 #include "travel_times_dlg.h"
 
@@ -20,6 +21,7 @@
 namespace viewer {
 namespace {
 
+using platform::ui::MB_ICONEXCLAMATION;
 using platform::ui::MB_OK;
 using platform::ui::MB_YESNO;
 using platform::ui::messageBox;
@@ -105,16 +107,18 @@ bool RunFocusCommand(wxWindow* parent, CFocusTarget& focus, int id)
             messageBox(parent, "No declared universe!", MB_OK);
         else if (!coordinates)
             messageBox(parent, "No coordinates for system creation!", MB_OK);
-        else
-            universe->SETSYSEXISTS(1, x, y, z);
+        else if (!setSystemExists(*universe, true, {x, y, z}))
+            messageBox(parent, notStoredMessage(*universe, "The new system", {x, y, z}), MB_OK | MB_ICONEXCLAMATION);
         return false;
     case CMD_DELETE_SYSTEM:
         if (!universe)
             messageBox(parent, "No declared universe!", MB_OK);
         else if (!coordinates)
             messageBox(parent, "No coordinates for system deletion!", MB_OK);
-        else if (messageBox(parent, "Do you really want to delete this system?", MB_YESNO) == platform::ui::IDYES)
-            universe->SETSYSEXISTS(0, x, y, z);
+        else if (messageBox(parent, "Do you really want to delete this system?", MB_YESNO) == platform::ui::IDYES &&
+                 !setSystemExists(*universe, false, {x, y, z}))
+            messageBox(parent, notStoredMessage(*universe, "The deletion of the system", {x, y, z}),
+                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     case CMD_COPY:
     case CMD_SYSTEM_COPY:

@@ -2,6 +2,7 @@
 
 #include "goto_point_dlg.h"
 #include "sector_name_dlg.h"
+#include "sector_store.h"
 #include "universe_map_wnd.h"
 #include "view_radius_dlg.h"
 
@@ -117,7 +118,11 @@ bool RenameAt(CUniverseMapWnd& wnd, const wxPoint& point)
     if (dlg.ShowModal() != wxID_OK)
         return true;
     if (!renamePlace(universe, named->kind, dlg.name(), named->place))
-        messageBox(&wnd, "Cannot store the name: the sector record file cannot be written.", MB_OK);
+        messageBox(
+            &wnd,
+            notStoredMessage(universe, named->kind == NameKind::Sector ? "The sector name" : "The subsector name",
+                             named->place),
+            MB_OK | platform::ui::MB_ICONEXCLAMATION);
     wnd.Refresh(false);
     return true;
 }

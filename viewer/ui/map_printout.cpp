@@ -5,6 +5,8 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
+
 namespace viewer {
 
 void CMapPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
@@ -28,6 +30,14 @@ bool CMapPrintout::OnPrintPage(int)
         return false;
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
+    // The page is drawn in its own pixels; a device of another size (the
+    // preview's picture at its zoom) gets it scaled to fit. A PDF page reports
+    // no size and is the page itself.
+    const wxSize device = dc->GetSize();
+    if (device.x > 0 && device.y > 0 && width > 0 && height > 0 && device != wxSize(width, height)) {
+        const double scale = std::min(double(device.x) / width, double(device.y) / height);
+        dc->SetUserScale(scale, scale);
+    }
     // White lines and texts need a black page to show on paper.
     dc->SetBrush(*wxBLACK_BRUSH);
     dc->SetPen(*wxBLACK_PEN);

@@ -11,6 +11,8 @@
 
 #include "universe/universe.h"
 
+#include <wx/weakref.h>
+
 namespace viewer {
 namespace {
 
@@ -59,12 +61,25 @@ CRouteDlg::CRouteDlg(TUNIVERSE& universe, wxWindow* parent)
     startAtHome(from_, universe);
     startAtHome(to_, universe);
     list_ = new CSystemListBox(this, ROUTE_LIST, LIST_PLACE.GetPosition(), LIST_PLACE.GetSize());
+    // Under a library message the search waits for the next tick after it.
     Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { SearchStep(); }, TIMER_ID);
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            if (!platform::ui::libraryMessageShowing())
+                SearchStep();
+        },
+        TIMER_ID);
     onChange(JUMP_EDIT, [this] { UpdateRoute(); });
     onCommand(NULL_POINTS, [this] { UpdateRoute(); });
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { UpdateRoute(); }, ID_MAP_MOVED);
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            platform::ui::whenLibraryFree([self = wxWeakRef<CRouteDlg>(this)] {
+                if (self)
+                    self->UpdateRoute();
+            });
+        },
+        ID_MAP_MOVED);
 }
 
 CRouteDlg::~CRouteDlg()

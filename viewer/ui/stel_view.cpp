@@ -58,7 +58,8 @@ void CStelView::fitMapWindow(const wxSize& size)
 {
     const wxPoint origin = CalcScrolledPosition(wxPoint(0, 0));
     mapWnd_->SetSize(origin.x, origin.y, size.x, size.y);
-    map_.FitRadius(size.x, size.y);
+    if (!mapWnd_->deferWhileLibraryBusy())
+        map_.FitRadius(size.x, size.y);
 }
 
 void CStelView::onSize(wxSizeEvent& event)
@@ -95,6 +96,8 @@ void CStelView::RunCommand(int id)
 
 void CStelView::mapMoved()
 {
+    if (mapWnd_ && mapWnd_->deferWhileLibraryBusy())
+        return;
     document_.position = {map_.centreX() + map_.cursorX(), map_.centreY() + map_.cursorY(), map_.centreZ()};
     auto* frame = dynamic_cast<platform::ui::SdiFrame*>(wxGetTopLevelParent(this));
     if (!frame)

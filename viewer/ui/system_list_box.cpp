@@ -5,10 +5,12 @@
 #include "focus_commands.h"
 #include "menu_build.h"
 
+#include "message_box.h"
 #include "popup_menu.h"
 
 #include <wx/dc.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 namespace viewer {
 namespace {
@@ -47,7 +49,16 @@ void CSystemListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t) cons
     dc.DrawRectangle(rect);
 }
 
-void CSystemListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const { DrawLine(dc, rect, n); }
+// Under a library message the lines wait for its answer.
+void CSystemListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
+{
+    if (!platform::ui::libraryMessageShowing())
+        return DrawLine(dc, rect, n);
+    platform::ui::whenLibraryFree([self = wxWeakRef<CSystemListBox>(const_cast<CSystemListBox*>(this))] {
+        if (self)
+            self->Refresh();
+    });
+}
 
 void CSystemListBox::DrawLine(wxDC& dc, const wxRect& rect, std::size_t n) const
 {

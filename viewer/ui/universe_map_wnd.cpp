@@ -16,6 +16,7 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace viewer {
 
@@ -64,11 +65,36 @@ Extent CUniverseMapWnd::clientSize() const
 
 void CUniverseMapWnd::resizeTo(const Extent& extent) { SetClientSize(extent.width, extent.height); }
 
+bool CUniverseMapWnd::deferWhileLibraryBusy()
+{
+    if (!platform::ui::libraryMessageShowing())
+        return false;
+    if (!catchUpPending_) {
+        catchUpPending_ = true;
+        platform::ui::whenLibraryFree([self = wxWeakRef<CUniverseMapWnd>(this)] {
+            if (self)
+                self->catchUp();
+        });
+    }
+    return true;
+}
+
+void CUniverseMapWnd::catchUp()
+{
+    catchUpPending_ = false;
+    wxBusyCursor wait;
+    const wxSize size = GetClientSize();
+    map_.FitRadius(size.x, size.y);
+    notifyParent(ID_MAP_MOVED);
+}
+
 void CUniverseMapWnd::onPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
+    if (deferWhileLibraryBusy())
+        return;
     const wxRect box = GetUpdateRegion().GetBox();
     PaintMap(dc, map_, Rect{box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1});
 }
@@ -153,6 +179,8 @@ void CUniverseMapWnd::DoubleClickAt(const wxPoint& point)
 void CUniverseMapWnd::onSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (deferWhileLibraryBusy())
+        return;
     const wxSize size = event.GetSize();
     wxBusyCursor wait;
     map_.FitRadius(size.x, size.y);

@@ -24,6 +24,10 @@ public:
     void OpenContextMenu(const wxPoint& clientPoint);
     void DoubleClickAt(const wxPoint& point);
 
+    // True while a library message is up: the map's work waits for its answer,
+    // then the map fits its window, repaints and reports its cell again.
+    bool deferWhileLibraryBusy();
+
 private:
     void invalidateAll() override;
     void invalidate(const Rect& area) override;
@@ -40,8 +44,10 @@ private:
     void onMenu(wxCommandEvent& event);
     void askAndRun(const char* question, int16_t (TUNIVERSE::*operation)(int32_t, int32_t, int32_t));
     void paste();
+    void catchUp();
 
     UniverseMap& map_;
+    bool catchUpPending_ = false;
 };
 
 }  // namespace viewer

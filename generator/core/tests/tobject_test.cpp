@@ -38,6 +38,25 @@ TEST(TOBJECT, ReportedReadOfAMissingKeyGivesItsNameAndIsReportedOncePerCache)
     EXPECT_EQ(recorder.messages().size(), 1u);
 }
 
+TEST(TOBJECT, ACacheIsFilledBeforeItsMissingKeyIsReported)
+{
+    stelvane_test::writeHomeFile("XRG.INI", "[UwpSiz]\n");
+    static char* cache = nullptr;
+    Probe size(1);
+    int shown = 0;
+    std::string seenUnderTheMessage;
+    // The report's event loop asks for the same text again.
+    const auto previous = platform::setMessageSink([&](std::string_view, platform::MessageButtons) {
+        if (++shown == 1)
+            seenUnderTheMessage = size.DOCONST("Lo", cache);
+        return platform::MessageAnswer::Ok;
+    });
+    EXPECT_STREQ(size.DOCONST("Lo", cache), "Lo");
+    platform::setMessageSink(previous);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(seenUnderTheMessage, "Lo");
+}
+
 TEST(TOBJECT, SectionNamesFollowTheTypeCode)
 {
     stelvane_test::writeHomeFile("XRG.INI", "[Goods]\nK=goods\n[]\nK=nameless\n[Imperium]\nK=imp\n");

@@ -2,6 +2,7 @@
 // document type.
 #include "file_dialog.h"
 #include "hand_over.h"
+#include "dialog_units.h"
 #include "mdi_doc_manager.h"
 #include "mdi_document.h"
 #include "mdi_frame.h"
@@ -16,9 +17,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/prntbase.h>
+#include <wx/scrolwin.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -229,6 +233,21 @@ TEST_F(Mdi, ClosingAModifiedDocumentAsksToSave)
                                                "first\0\0\0\0",
                                                10));
     }
+    // Yes on an untitled document asks for a name; cancelling that keeps it open.
+    ASSERT_TRUE(frame->runCommand(wxID_NEW));
+    type(*activeNote(), kTextField, "untitled");
+    {
+        stelvane_test::MessageBoxRecorder boxes({IDYES});
+        FileDialogAnswers dialogs({});
+        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        settle();
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+        ASSERT_EQ(manager->documents().size(), 1u);
+        EXPECT_TRUE(manager->documents()[0]->IsModified());
+        manager->documents()[0]->Modify(false);
+        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        settle();
+    }
     ASSERT_NE(manager->openDocument(file), nullptr);
     type(*activeNote(), kTextField, "third");
     {
@@ -387,7 +406,19 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
     NoteView* view = activeNote();
     EXPECT_EQ(view->changes, 0);  // the initial update writes without notifying
     EXPECT_EQ(view->itemText(kLevelField), "0");
-    EXPECT_EQ(view->window()->GetVirtualSize(), wxSize(300, 195));
+    // The form is 200 x 120 dialog units; a smaller frame scrolls it.
+    frame->SetSize(260, 200);
+    for (int i = 0; i < 50 && view->window()->GetClientSize().x > 300; ++i) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+    }
+    settle();
+    auto* body = dynamic_cast<wxScrolled<wxPanel>*>(view->window());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetVirtualSize(), wxSize(300, 195));
+    body->Scroll(2, 3);
+    EXPECT_EQ(body->GetViewStart(), wxPoint(2, 3));
+    body->Scroll(0, 0);
 
     const struct {
         const char* text;
@@ -423,6 +454,28 @@ TEST_F(Mdi, FormViewExchangesItsControlsWithTheDocument)
     view->setItemText(kTextField, "abc");
     EXPECT_EQ(edit->GetInsertionPoint(), 1);
     EXPECT_EQ(view->changes, 0);
+
+    // A drop-down list is one line high whatever the height of its open list,
+    // tells of a choice by the user, and exchanges its position.
+    auto* list = static_cast<wxChoice*>(view->item(kKindList));
+    EXPECT_LE(list->GetSize().y, unitsToPixelsY(12));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    list->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, kKindList);
+    chosen.SetEventObject(list);
+    chosen.SetInt(1);
+    list->ProcessWindowEvent(chosen);
+    EXPECT_EQ(view->changes, 1);
+    type(*view, kLevelField, "3");
+    stelvane_test::MessageBoxRecorder boxes;
+    EXPECT_TRUE(view->updateData(true));
+    EXPECT_TRUE(boxes.asked().empty());
+    EXPECT_EQ(view->note().kind, 1);
+    EXPECT_EQ(view->itemText(kKindList), "urgent");
+    view->note().kind = -1;
+    view->updateData(false);
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(view->changes, 1);
 }
 
 TEST_F(Mdi, PrintingDrawsTheActiveViewForThePrinter)
@@ -463,6 +516,16 @@ TEST_F(Mdi, FilesDroppedOnTheFrameAreOpened)
     EXPECT_EQ(docs[0]->title(), "one.nte");
     EXPECT_EQ(docs[1]->title(), "two.nte");
     EXPECT_EQ(static_cast<NoteDocument*>(docs[1])->text, "abc");
+
+    // A name relative to the current folder is opened and listed whole.
+    ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    MdiDocument* doc = manager->openDocument("two.nte");
+    std::filesystem::current_path(before);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->pathName(), folder / "two.nte");
+    EXPECT_EQ(manager->recentFiles().front(), (folder / "two.nte").string());
 }
 
 // The note program started with a relative name while this copy serves: it

@@ -10,6 +10,7 @@
 
 #include <wx/menu.h>
 
+#include <cstdint>
 #include <string>
 
 namespace note_type {
@@ -19,6 +20,7 @@ using namespace platform::ui;
 constexpr const char* kNoteType = "\nNote\nNote Document\nNote Files (*.nte)\n.nte\nNote.Document\nNote Document";
 constexpr int kTextField = 101;
 constexpr int kLevelField = 102;
+constexpr int kKindList = 103;
 constexpr int kViewCommand = 32771;
 constexpr int kDocumentCommand = 32772;
 constexpr int kUnhandledCommand = 32773;
@@ -27,6 +29,7 @@ class NoteDocument : public MdiDocument {
 public:
     std::string text;
     int level = 0;
+    std::int16_t kind = -1;  // not stored
 
     void Serialize(platform::Archive& ar) override
     {
@@ -49,13 +52,15 @@ public:
                     false,
                     {{ControlKind::Label, kNoId, 4, 4, 40, 8, "Text:"},
                      {ControlKind::Edit, kTextField, 50, 4, 140, 12, ""},
-                     {ControlKind::Edit, kLevelField, 50, 20, 40, 12, ""}}})
+                     {ControlKind::Edit, kLevelField, 50, 20, 40, 12, ""},
+                     {ControlKind::DropDownList, kKindList, 50, 36, 60, 40, "", 0, {"plain", "urgent"}}}})
     {
         onChange(kTextField, [this] {
             ++changes;
             note().text = itemText(kTextField);
             note().Modify(true);
         });
+        onChange(kKindList, [this] { ++changes; });
         commands().on(kViewCommand, [this] { ran += "view "; });
     }
 
@@ -78,6 +83,7 @@ protected:
         dx.text(kTextField, note().text);
         dx.number(kLevelField, note().level);
         dx.range(kLevelField, note().level, 0, 8);
+        dx.listIndex(kKindList, note().kind);
     }
 };
 

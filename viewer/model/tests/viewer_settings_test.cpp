@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace viewer {
 namespace {
 
@@ -52,6 +55,17 @@ TEST(ViewerSettings, CoordinatesThatDoNotFitGiveZero)
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, 0);
     EXPECT_EQ(p.z, -12);
+}
+
+TEST(ViewerSettings, ASettingsFileThatCannotBeWrittenIsSaidOnce)
+{
+    const std::filesystem::path blocked = stelvane_test::home() / "blocked.ini";
+    std::filesystem::create_directories(blocked / "in the way");
+    testing::internal::CaptureStderr();
+    writeViewerFlags("blocked.ini", MAP_HEX);
+    writePosition("blocked.ini", {1, 2, 3});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "stelview: cannot write the settings file " + blocked.string() + "\n");
 }
 
 }  // namespace
