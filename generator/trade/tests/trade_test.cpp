@@ -620,4 +620,36 @@ TEST(Passengers, TodayIsStableAndNeverNegative)
     EXPECT_GT(h + m + l, 0);
 }
 
+// Today's passengers: of each of the last six days a quarter (rounded, at
+// least 0) of its counts; of a day i days old each passenger, high then middle
+// then low, leaves on a draw modulo 7 below i.
+TEST(Passengers, TodayKeepsOfEachDayThoseItsDrawsLeave)
+{
+    Place here(6, 2), there(12, 30);
+    here.profile("A886AAA-C");
+    there.profile("B8863AA-3");
+    const uint32_t seed = systemSeed(here) + systemSeed(there);
+    for (const int32_t today : {3000, 3001, 3017}) {
+        here.universe->today = today;
+        int want[3] = {0, 0, 0};
+        for (int32_t i = 0; i <= 5; ++i) {
+            int16_t counts[3];
+            here.system->GENERATEPASSENGERS(today - i, there.system, counts[0], counts[1], counts[2]);
+            TRAND departures;
+            departures.MAGIC(static_cast<int32_t>(seed), (today - i) ^ 0x80);
+            for (int k = 0; k < 3; ++k) {
+                int stay = std::max((counts[k] + 2) / 4, 0);
+                if (i > 0)
+                    for (int n = stay; n > 0; --n)
+                        stay -= departures.RAND() % 7 < static_cast<unsigned>(i) ? 1 : 0;
+                want[k] += stay;
+            }
+        }
+        int16_t h, m, l;
+        here.system->GENERATEPASSENGERSTODAY(there.system, h, m, l);
+        EXPECT_EQ(std::tuple(h, m, l), std::tuple(want[0], want[1], want[2])) << today;
+        EXPECT_GT(h + m + l, 0);
+    }
+}
+
 }  // namespace
