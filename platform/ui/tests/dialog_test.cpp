@@ -15,6 +15,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 
 #include <fstream>
@@ -223,7 +224,11 @@ TEST(SystemMenu, StandardItemsThenTheProgramsWithDefaultHandling)
     dlg.Show();
     dlg.systemCommand(16);  // not handled: nothing happens
     EXPECT_TRUE(dlg.IsShown());
-    dlg.systemCommand(SC_CLOSE);
+    // The pop-up's items (wx asserts on ids it cannot keep) carry their commands back.
+    const auto menu = dlg.systemMenu().build();
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    wxCommandEvent chosen(wxEVT_MENU, menu->FindItemByPosition(1)->GetId());
+    dlg.ProcessWindowEvent(chosen);
     EXPECT_FALSE(dlg.IsShown());
 }
 
