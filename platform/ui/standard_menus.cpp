@@ -25,7 +25,7 @@ wxMenu* makeFileMenu(bool withDocument, bool withPrinting)
         m->Append(wxID_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options");
     }
     m->AppendSeparator();
-    m->Append(wxID_EXIT, "E&xit", "Quit the application; prompts to save documents");
+    m->Append(kAppExit, "E&xit", "Quit the application; prompts to save documents");
     return m;
 }
 

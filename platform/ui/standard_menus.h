@@ -8,6 +8,9 @@ namespace platform::ui {
 inline constexpr int kViewToolbar = 0x5E00;
 inline constexpr int kViewStatusBar = 0x5E01;
 inline constexpr int kWindowNew = 0x5E02;
+// Exit: an item of wxID_EXIT would show the toolkit's stock key (Ctrl+Q),
+// which the framework's Exit has not.
+inline constexpr int kAppExit = 0x5E03;
 
 // The framework's standard menus, with their usual texts, keys and prompts.
 // File: New, Open, then with a document Close, Save, Save As; with printing

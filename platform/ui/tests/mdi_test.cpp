@@ -270,7 +270,7 @@ TEST_F(Mdi, ExitAsksEveryModifiedDocumentAndCancelKeepsThemAll)
     type(*activeNote(), kTextField, "three");
     {
         stelvane_test::MessageBoxRecorder boxes({IDNO, IDCANCEL});
-        ASSERT_TRUE(frame->runCommand(wxID_EXIT));
+        ASSERT_TRUE(frame->runCommand(kAppExit));
         settle();
         ASSERT_EQ(boxes.asked().size(), 2u);
         EXPECT_EQ(boxes.asked()[0].text, "Save changes to Note1?");
@@ -279,7 +279,7 @@ TEST_F(Mdi, ExitAsksEveryModifiedDocumentAndCancelKeepsThemAll)
         EXPECT_EQ(manager->documents().size(), 3u);
     }
     stelvane_test::MessageBoxRecorder boxes({IDNO, IDNO});
-    ASSERT_TRUE(frame->runCommand(wxID_EXIT));
+    ASSERT_TRUE(frame->runCommand(kAppExit));
     settle();
     EXPECT_EQ(boxes.asked().size(), 2u);
     EXPECT_TRUE(manager->documents().empty());
@@ -350,7 +350,7 @@ TEST_F(Mdi, RecentFilesAreListedInTheFileMenuAndOpenFromThere)
     EXPECT_EQ(platform::readProfileString("notes.ini", "Recent File List", "File1"), b.string());
     EXPECT_EQ(platform::readProfileString("notes.ini", "Recent File List", "File2"), a.string());
     wxMenu* file = nullptr;
-    ASSERT_TRUE(frame->GetMenuBar()->FindItem(wxID_EXIT, &file));
+    ASSERT_TRUE(frame->GetMenuBar()->FindItem(kAppExit, &file));
     std::vector<std::string> labels;
     for (const wxMenuItem* item : file->GetMenuItems())
         labels.push_back(item->IsSeparator() ? "-" : item->GetItemLabel().utf8_string());
