@@ -1,3 +1,4 @@
+#include "draws_time.h"
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
@@ -44,12 +45,16 @@ void BM_MainWorldGenerate(benchmark::State& state)
 {
     TMAINWORLD world;
     int32_t cell = 0;
+    const int32_t before = TRAND::DICEROLLS();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         world.GENERATE(static_cast<int16_t>(cell & 3), cell, cell >> 4, cell >> 8);
         benchmark::DoNotOptimize(world.stars[0].spectral);
         ++cell;
     }
+    const double workload = millisecondsSince(start);
     state.SetItemsProcessed(state.iterations());
+    reportDraws(state, TRAND::DICEROLLS() - before, workload);
 }
 BENCHMARK(BM_MainWorldGenerate);
 

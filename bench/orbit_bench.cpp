@@ -1,5 +1,6 @@
 // Orbit trees of whole sectors, as the system list shows them.
 #include "bench_home.h"
+#include "draws_time.h"
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@ void BM_SectorOrbitTrees(benchmark::State& state)
     char line[XRG_BODY_TEXT];
     int64_t systems = 0, bodies = 0;
     int32_t sector = 0;
+    const int32_t before = TRAND::DICEROLLS();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Model u;
         const int32_t ox = sector++ % 64 * u.sectorW, oy = 3 * u.sectorH, oz = u.sectorD - 1;
@@ -33,6 +36,8 @@ void BM_SectorOrbitTrees(benchmark::State& state)
                     u.DELETE(s);
                 }
     }
+    const double workload = millisecondsSince(start);
+    reportDraws(state, TRAND::DICEROLLS() - before, workload);
     state.counters["systems"] = benchmark::Counter(double(systems), benchmark::Counter::kAvgIterations);
     state.counters["bodies/system"] = systems ? double(bodies) / double(systems) : 0.0;
 }

@@ -4,7 +4,7 @@
 // beside its model's share from the same run.
 #include "bench_home.h"
 #include "body_list_box.h"
-#include "dialog_controls.h"
+#include "dialog_units.h"
 #include "orbit_diagram_wnd.h"
 #include "xrgobj.h"
 
@@ -51,7 +51,7 @@ void BM_OrbitDiagramDragStep(benchmark::State& state)
     TIMPERIUM universe;
     TSYSTEM* system = largestSystem(universe);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    const wxRect place = viewer::dialogRect(5, 20, 165, 145);
+    const wxRect place = platform::ui::unitsToPixels(5, 20, 165, 145);
     auto* wnd = new viewer::COrbitDiagramWnd(frame, place);
     viewer::OrbitDiagram& diagram = wnd->diagram();
     diagram.Start(system->root);
@@ -85,7 +85,7 @@ void BM_BodyListFill(benchmark::State& state)
     TIMPERIUM universe;
     TSYSTEM* system = largestSystem(universe);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    const wxRect place = viewer::dialogRect(5, 20, 165, 145);
+    const wxRect place = platform::ui::unitsToPixels(5, 20, 165, 145);
     auto* box = new viewer::CBodyListBox(frame, 1002, place);
     wxBitmap bitmap(place.width, place.height, 24);
     wxMemoryDC dc(bitmap);

@@ -1,6 +1,7 @@
 // Whole sectors of both universe models, systems alone, and sector record
 // files written and read back.
 #include "bench_home.h"
+#include "draws_time.h"
 #include "xrgobj.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@ void BM_WholeNamedSector(benchmark::State& state)
     char line[TSYSTEM::ONELINE_SIZE];
     int32_t sector = 0;
     const int32_t before = TRAND::DICEROLLS();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Model u;
         const int32_t ox = sector++ % 64 * u.sectorW, oy = 3 * u.sectorH, oz = u.sectorD - 1;
@@ -42,10 +44,10 @@ void BM_WholeNamedSector(benchmark::State& state)
                     u.DELETE(s);
                 }
     }
+    const double workload = millisecondsSince(start);
     const Model shape;
-    const double cells = double(shape.sectorW * shape.sectorH * shape.sectorD);
-    state.counters["cells"] = cells;
-    state.counters["draws/cell"] = double(TRAND::DICEROLLS() - before) / (cells * double(state.iterations()));
+    state.counters["cells"] = double(shape.sectorW * shape.sectorH * shape.sectorD);
+    reportDraws(state, TRAND::DICEROLLS() - before, workload);
 }
 BENCHMARK_TEMPLATE(BM_WholeNamedSector, TIMPERIUM)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WholeNamedSector, TSYSGEN)->Unit(benchmark::kMillisecond);

@@ -51,8 +51,7 @@ void checkStoredSystems(TUNIVERSE& u, const Sector& s)
         for (int32_t y = 0; y < u.sectorH; ++y)
             for (int32_t z = 0; z < u.sectorD; ++z) {
                 const int32_t cx = s.ox + x, cy = s.oy + y, cz = s.oz + z;
-                const int16_t slot = u.SYSOFF(cx, cy, cz);
-                if (u.SYSEXISTS(cx, cy, cz) == 0 || record->table[slot] < 2)
+                if (u.SYSEXISTS(cx, cy, cz) == 0 || !record->storedAt(cx, cy, cz))
                     continue;
                 TSYSTEM* system = u.GENERATE(cx, cy, cz);
                 stelvane_fuzz::checkSystem(*system, cx, cy, cz);

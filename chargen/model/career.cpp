@@ -321,6 +321,11 @@ int Survival(Session& s, int position, int service, int& rank, AssignmentKind ki
     return survivalFailure(s, m, modifier < 0, position, kind, service, rank);
 }
 
+int SurvivalFailure(Session& s, int margin, bool coward, int position, AssignmentKind kind, int service, int& rank)
+{
+    return survivalFailure(s, margin, coward, position, kind, service, rank);
+}
+
 int CourtMartial(Session& s, int position, AssignmentKind kind, int service, int& rank)
 {
     int d = 0;

@@ -55,6 +55,8 @@ void AwardDecoration(Session& s, int n);
 int DecorationRoll(Session& s, AssignmentKind kind, int position, int service, int& rank, int target);
 int CommandRoll(Session& s, int rank, int target);
 int Survival(Session& s, int position, int service, int& rank, AssignmentKind kind, int target);
+// The choice after a failed survival roll by `margin`.
+int SurvivalFailure(Session& s, int margin, bool coward, int position, AssignmentKind kind, int service, int& rank);
 int CourtMartial(Session& s, int position, AssignmentKind kind, int service, int& rank);
 bool CheckInstructor(Session& s, int skill);
 

@@ -7,6 +7,7 @@
 #include "homeworld_wizard.h"
 #include "race_rules.h"
 #include "reset.h"
+#include "simple_career.h"
 #include "skills.h"
 
 #include <fstream>
@@ -81,6 +82,7 @@ CommandTable::CommandTable()
     add(command::CharacterUpp, [](Session& s) { EditCharacteristics(s); });
     add(command::College, SelectCollege);
     add(command::ServiceAdvanced, SelectAdvancedService);
+    add(command::ServiceSimple, SimpleCareer);
     add(command::GenerationMethod, EditOptions);
 }
 

@@ -6,6 +6,7 @@
 #include "dice.h"
 #include "history.h"
 #include "homeworld.h"
+#include "simple_state.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     // The character's education, and the flags of the term being served.
     CollegeRecords college;
     TermFlags termFlags;
+    SimpleState simple;
 
     Dice& dice() { return *dice_; }
     Answers& answers() { return *answers_; }

@@ -211,7 +211,7 @@ TEST_F(CharacterTest, MenuCommandsReachTheirHandlersByNumber)
     EXPECT_EQ(RaceName(s.character.race), "Lupar (Gharrok)");
     EXPECT_TRUE(commands.run(s, command::OtherRace));
     EXPECT_EQ(RaceName(s.character.race), "-");
-    for (int id : {command::Open, command::Quit, command::Age, command::ServiceSimple, command::About})
+    for (int id : {command::Open, command::Quit, command::Age, command::About})
         EXPECT_FALSE(commands.has(id)) << id;
     EXPECT_FALSE(commands.run(s, 9999));
 }

@@ -102,11 +102,12 @@ TEST_F(ChargenWindowTest, MenusOfferWhatHasAHandler)
     EXPECT_EQ(bar->FindItem(cmd::Gharrok)->GetItemLabel(), "Gharrok");
     EXPECT_EQ(bar->FindItem(cmd::HelpIndex)->GetItemLabel(), "&Index\tF1");
     for (int id : {cmd::New, cmd::Open, cmd::Save, cmd::SaveAs, cmd::ShowAllSkills, cmd::Quit, cmd::Name, 120, 129, 130,
-                   cmd::SetWpp, cmd::CharacterUpp, cmd::College, cmd::ServiceAdvanced, cmd::GenerationMethod, cmd::Male,
-                   cmd::HelpIndex, cmd::UsingHelp, cmd::About})
+                   cmd::SetWpp, cmd::CharacterUpp, cmd::College, cmd::GenerationMethod, cmd::Male, cmd::HelpIndex,
+                   cmd::UsingHelp, cmd::About})
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
-    for (int id : {cmd::Age, cmd::Height, cmd::Weight, cmd::ServiceSimple, cmd::HelpKeyboard, cmd::HelpCommands,
-                   cmd::HelpProcedures})
+    EXPECT_TRUE(bar->IsEnabled(cmd::ServiceAdvanced));
+    EXPECT_TRUE(bar->IsEnabled(cmd::ServiceSimple));
+    for (int id : {cmd::Age, cmd::Height, cmd::Weight, cmd::HelpKeyboard, cmd::HelpCommands, cmd::HelpProcedures})
         EXPECT_FALSE(bar->IsEnabled(id)) << id;
 }
 

@@ -35,7 +35,9 @@ public:
     static int32_t DICEROLLS() { return static_cast<int32_t>(drawCount); }
 
 private:
-    friend class TLANGUAGE;  // adds the draws of a drift it kept
+    friend class TLANGUAGE;   // adds the draws of a drift it kept
+    friend class TSECRECORD;  // counts a sector's existence when its fill would ask it
+    friend class TUNIVERSE;   // adds the draws of a default name it kept
     // Wider than the state, so that the compiler knows a draw's count is never
     // a TRAND's state and keeps the state in a register across draws; read as
     // its low 32 bits.

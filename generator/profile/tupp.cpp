@@ -4,6 +4,7 @@
 #include "core/record_io.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -19,7 +20,87 @@ constexpr uint32_t bit(TTRADECLASS c) { return 1u << static_cast<int>(c); }
 
 bool has(const TUPP& upp, TTRADECLASS c) { return (upp.trade & bit(c)) != 0; }
 
-bool within(int v, int low, int high) { return v >= low && v <= high; }
+constexpr bool within(int v, int low, int high) { return v >= low && v <= high; }
+
+// Each classification holds when a condition on the size, atmosphere and
+// hydrographics and one on the population, government and law level both
+// hold; a classification without one of them holds it as true. The bits of
+// the classes whose condition on those three digits holds:
+constexpr uint32_t physicalClasses(int s, int a, int h)
+{
+    const bool asteroid = s == 0 && a == 0 && h == 0;
+    const bool rules[kClasses] = {
+        within(a, 4, 9) && within(h, 4, 8),    // Ag
+        asteroid,                              // As
+        true,                                  // Ba
+        a >= 2 && h == 0,                      // De
+        a >= 10 && h >= 1,                     // Fl
+        true,                                  // Hi
+        within(a, 0, 1) && h >= 1,             // Ic
+        a == 2 || a == 4 || a == 7 || a == 9,  // In
+        true,                                  // Lo
+        a <= 3 && h <= 3,                      // Na
+        true,                                  // Ni
+        within(a, 3, 5) && h <= 3,             // Po
+        a == 6 || a == 8,                      // Ri
+        a == 0 && !asteroid,                   // Va
+        h >= 10,                               // Wa
+    };
+    uint32_t bits = 0;
+    for (int c = 0; c < kClasses; ++c)
+        bits |= static_cast<uint32_t>(rules[c]) << c;
+    return bits;
+}
+
+constexpr uint32_t socialClasses(int p, int g, int l)
+{
+    const bool rules[kClasses] = {
+        within(p, 5, 7),                     // Ag
+        true,                                // As
+        p == 0 && g == 0 && l == 0,          // Ba
+        true,                                // De
+        true,                                // Fl
+        p >= 9,                              // Hi
+        true,                                // Ic
+        p >= 9,                              // In
+        p <= 4,                              // Lo
+        p >= 6,                              // Na
+        p <= 6,                              // Ni
+        true,                                // Po
+        within(p, 6, 8) && within(g, 4, 9),  // Ri
+        true,                                // Va
+        true,                                // Wa
+    };
+    uint32_t bits = 0;
+    for (int c = 0; c < kClasses; ++c)
+        bits |= static_cast<uint32_t>(rules[c]) << c;
+    return bits;
+}
+
+// Every bound above lies in 0-10: a digit below 0 classifies as -1 does,
+// one above 11 as 11 does, so three digits have 13 x 13 x 13 cases.
+constexpr int kLowest = -1, kHighest = 11, kCases = kHighest - kLowest + 1;
+
+constexpr int tradeCase(int v) { return std::clamp(v, kLowest, kHighest) - kLowest; }
+
+constexpr std::size_t tradeIndex(int a, int b, int c)
+{
+    return static_cast<std::size_t>((tradeCase(a) * kCases + tradeCase(b)) * kCases + tradeCase(c));
+}
+
+template <uint32_t (*Classes)(int, int, int)>
+constexpr std::array<uint16_t, kCases * kCases * kCases> classTable()
+{
+    std::array<uint16_t, kCases * kCases * kCases> table{};
+    for (int a = kLowest; a <= kHighest; ++a)
+        for (int b = kLowest; b <= kHighest; ++b)
+            for (int c = kLowest; c <= kHighest; ++c)
+                table[tradeIndex(a, b, c)] = static_cast<uint16_t>(Classes(a, b, c));
+    return table;
+}
+
+constexpr auto kPhysicalClasses = classTable<physicalClasses>();
+constexpr auto kSocialClasses = classTable<socialClasses>();
 
 // The classifications of `origin` that count towards the price at a world of
 // classification `destination`: +1 each, -1 for those in `minus`.
@@ -117,29 +198,8 @@ void TUPP::GENERATE(TRAND& dice, char zone, const TUPP& mainWorld, int16_t s)
 
 void TUPP::SETTRADE()
 {
-    const int s = siz.value, a = atm.value, h = hyd.value, p = pop.value, g = gov.value, l = law.value;
-    const bool asteroid = s == 0 && a == 0 && h == 0;
-    const bool rules[kClasses] = {
-        within(a, 4, 9) && within(h, 4, 8) && within(p, 5, 7),     // Ag
-        asteroid,                                                  // As
-        p == 0 && g == 0 && l == 0,                                // Ba
-        a >= 2 && h == 0,                                          // De
-        a >= 10 && h >= 1,                                         // Fl
-        p >= 9,                                                    // Hi
-        within(a, 0, 1) && h >= 1,                                 // Ic
-        (a == 2 || a == 4 || a == 7 || a == 9) && p >= 9,          // In
-        p <= 4,                                                    // Lo
-        a <= 3 && h <= 3 && p >= 6,                                // Na
-        p <= 6,                                                    // Ni
-        within(a, 3, 5) && h <= 3,                                 // Po
-        (a == 6 || a == 8) && within(p, 6, 8) && within(g, 4, 9),  // Ri
-        a == 0 && !asteroid,                                       // Va
-        h >= 10,                                                   // Wa
-    };
-    uint32_t bits = 0;
-    for (int c = 0; c < kClasses; ++c)
-        bits |= static_cast<uint32_t>(rules[c]) << c;
-    trade = bits;
+    trade = kPhysicalClasses[tradeIndex(siz.value, atm.value, hyd.value)] &
+            kSocialClasses[tradeIndex(pop.value, gov.value, law.value)];
 }
 
 const char* TUPP::SUPP() const

@@ -71,9 +71,10 @@ int16_t TUNIVERSE::IMPORT(const char* fileName, int32_t sx, int32_t sy, int32_t 
     // Empty the sector; the records it held become dead space for compaction.
     int32_t replaced = 0;
     const int32_t cells = sectorW * sectorH * sectorD;
+    int32_t* slots = record->heldTable();
     for (int32_t i = 0; i < cells; ++i) {
-        replaced += record->table[i] > 1;
-        record->table[i] = 0;
+        replaced += slots[i] > 1;
+        slots[i] = 0;
     }
     record->UPDATEFILE();
     if (replaced) {

@@ -71,7 +71,11 @@ std::string exportLine(TMAINWORLD& world, const char* shortNumber)
 {
     const std::string name = world.SNAME();
     const std::string profile = world.upp.SUPP();
-    const std::string bases = world.SBASES();
+    // Import reads 'B' as a naval base with a way station: so a way station
+    // beside a naval base is written, and comes back.
+    std::string bases = world.SBASES();
+    if ((world.bases & BASE_NAVAL) && (world.bases & BASE_WAYSTATION))
+        bases[1] = 'B';
     const std::string tradeCodes = world.upp.STRADECODES();
     char desc[3][XRG_STAR_DESC];
     for (std::size_t i = 0; i < 3; ++i)

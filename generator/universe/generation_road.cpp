@@ -41,7 +41,7 @@ TSYSTEM* TUNIVERSE::GENERATE(int32_t x, int32_t y, int32_t z)
 {
     TSYSTEM* system = newSystem(this, x, y, z);
     TSECRECORD* record = SECFIND(x, y, z);
-    if (record && record->STATE(x, y, z) >= 2) {
+    if (record && record->storedAt(x, y, z)) {
         if (READFROMDISK(system) == 0)
             return system;
         // Nothing of a partial read may survive: generate into a fresh object.

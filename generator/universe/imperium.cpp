@@ -77,6 +77,14 @@ int16_t TIMPERIUM::EXISTS(int32_t x, int32_t y, int32_t z) const
     return dice.D(1) >= 7 - k;
 }
 
+// The density's two draws, then one die, or two where the density is 0.
+int32_t TIMPERIUM::existenceDraws(int32_t x, int32_t y, int32_t z) const
+{
+    if (z != 0)
+        return 0;
+    return DENSITY(x, y, z) == 0 ? 4 : 3;
+}
+
 int32_t TIMPERIUM::DIST(int32_t x1, int32_t y1, int32_t, int32_t x2, int32_t y2, int32_t) const
 {
     const int64_t dx = int64_t(x1) - x2;

@@ -24,4 +24,7 @@ public:
     int16_t IMPORT(const char* fileName, int32_t sx, int32_t sy, int32_t sz, const char* sectorName) override;
     int16_t ISOLDFILE(const char* fileName);
     int16_t IMPORTOLDFILE(const char* fileName);
+
+protected:
+    int32_t existenceDraws(int32_t x, int32_t y, int32_t z) const override;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 class TUNIVERSE;
@@ -17,5 +19,11 @@ std::string saveDirectory(const char* value);
 // SaveDir of the first universe that asks (kept for the library's lifetime),
 // then "S", the low eight bits of each index in hex, ".SEC".
 std::string sectorFilePath(TUNIVERSE& universe, int32_t sx, int32_t sy, int32_t sz);
+
+// The folder's entry of that name, matched without regard to case (the exact
+// name preferred); none when the folder holds no such entry. The folder's
+// listing is kept and read again only when the folder's time stamps change,
+// or while they are too recent to trust; each look costs one stat.
+std::optional<std::filesystem::path> findInSaveDir(const std::filesystem::path& path);
 
 }  // namespace xrg

@@ -2,11 +2,10 @@
 
 #include "core/build_variant.h"
 #include "core/record_io.h"
+#include "core/trand.h"
 #include "universe/save_dir.h"
 #include "universe/system.h"
 #include "universe/universe.h"
-
-#include <settings_folder.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -87,19 +87,24 @@ bool readNameSlot(int file, char* name)
     return true;
 }
 
-// The sector file of the record, found without regard to case.
-fs::path sectorFile(const TSECRECORD& record)
+fs::path namedFile(const TSECRECORD& record)
 {
-    const fs::path named(xrg::sectorFilePath(*record.universe, record.x, record.y, record.z));
-    const fs::path dir = named.has_parent_path() ? named.parent_path() : fs::path(".");
-    return platform::findNoCase(dir, named.filename().string());
+    return xrg::sectorFilePath(*record.universe, record.x, record.y, record.z);
 }
 
-// Calls f(slot, x, y, z) for each cell of the sector in the order of the fill
-// (x outermost, z innermost, from the sector's first cell); a cell's slot is its
-// SYSOFF. Cells beyond the ends of the coordinates are left out.
+// The sector file of the record, found without regard to case; the path at
+// which it is made when the folder has none.
+fs::path sectorFile(const TSECRECORD& record)
+{
+    const fs::path named = namedFile(record);
+    return xrg::findInSaveDir(named).value_or(named);
+}
+
+// Calls f(x, y, z) for each cell of the sector in the order of the fill (x
+// outermost, z innermost, from the sector's first cell) until f says no.
+// Cells beyond the ends of the coordinates are left out.
 template <typename F>
-void forEachCell(const TSECRECORD& record, F f)
+void forEachPlace(const TSECRECORD& record, F f)
 {
     const TUNIVERSE& u = *record.universe;
     const int64_t ox = int64_t(record.x) * u.sectorW, oy = int64_t(record.y) * u.sectorH,
@@ -110,10 +115,18 @@ void forEachCell(const TSECRECORD& record, F f)
             for (int64_t z = oz; z < oz + u.sectorD; ++z) {
                 if (!inside(x) || !inside(y) || !inside(z))
                     continue;
-                const auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y), cz = static_cast<int32_t>(z);
-                if (!f(int32_t{u.SYSOFF(cx, cy, cz)}, cx, cy, cz))
+                if (!f(static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)))
                     return;
             }
+}
+
+// The same with f(slot, x, y, z): a cell's slot is its SYSOFF.
+template <typename F>
+void forEachCell(const TSECRECORD& record, F f)
+{
+    forEachPlace(record, [&](int32_t cx, int32_t cy, int32_t cz) {
+        return f(int32_t{record.universe->SYSOFF(cx, cy, cz)}, cx, cy, cz);
+    });
 }
 
 off_t fileSize(int file)
@@ -160,11 +173,51 @@ TSECRECORD::TSECRECORD(TUNIVERSE* owner, int32_t cx, int32_t cy, int32_t cz) : u
     universe->records = this;
     universe->GYCTOGSC(cx, cy, cz, x, y, z);
     universe->recordIndex[{x, y, z}] = this;
-    table = std::make_unique<int32_t[]>(static_cast<std::size_t>(cells()));
     FILL();
 }
 
 TSECRECORD::~TSECRECORD() { CLOSEFILE(); }
+
+int32_t* TSECRECORD::heldTable()
+{
+    if (!table) {
+        table = std::make_unique<int32_t[]>(static_cast<std::size_t>(cells()));
+        forEachCell(*this, [this](int32_t slot, int32_t cx, int32_t cy, int32_t cz) {
+            table[slot] = fromSeeds(cx, cy, cz);
+            return true;
+        });
+    }
+    return table.get();
+}
+
+bool TSECRECORD::storedAt(int32_t cx, int32_t cy, int32_t cz)
+{
+    if (!INSEC(cx, cy, cz)) {
+        TSECRECORD* other = FIND(universe, cx, cy, cz);
+        return other && other->storedAt(cx, cy, cz);
+    }
+    return table && table[universe->SYSOFF(cx, cy, cz)] >= 2;
+}
+
+// The fill counted these draws already.
+int32_t TSECRECORD::fromSeeds(int32_t cx, int32_t cy, int32_t cz) const
+{
+    const uint64_t counted = TRAND::drawCount;
+    const bool exists = universe->EXISTS(cx, cy, cz) != 0;
+    TRAND::drawCount = counted;
+    return exists ? 1 : 0;
+}
+
+void TSECRECORD::countFill() const
+{
+    const uint64_t counted = TRAND::drawCount;
+    uint64_t draws = 0;
+    forEachPlace(*this, [&](int32_t cx, int32_t cy, int32_t cz) {
+        draws += static_cast<uint64_t>(universe->existenceDraws(cx, cy, cz));
+        return true;
+    });
+    TRAND::drawCount = counted + draws;
+}
 
 int32_t TSECRECORD::cells() const { return int16_t(universe->sectorW * universe->sectorH * universe->sectorD); }
 
@@ -190,10 +243,9 @@ int32_t TSECRECORD::STATE(int32_t cx, int32_t cy, int32_t cz)
         TSECRECORD* other = FIND(universe, cx, cy, cz);
         return other ? other->STATE(cx, cy, cz) : 0;
     }
-    const int32_t slot = universe->SYSOFF(cx, cy, cz);
-    if (table[slot] == UNASKED)
-        askCell(slot);
-    return table[slot];
+    if (!table)
+        return fromSeeds(cx, cy, cz);
+    return table[universe->SYSOFF(cx, cy, cz)];
 }
 
 int16_t TSECRECORD::SETSTATE(int32_t state, int32_t cx, int32_t cy, int32_t cz)
@@ -203,6 +255,7 @@ int16_t TSECRECORD::SETSTATE(int32_t state, int32_t cx, int32_t cy, int32_t cz)
         return other ? other->SETSTATE(state, cx, cy, cz) : int16_t(-1);
     }
     const int16_t slot = universe->SYSOFF(cx, cy, cz);
+    heldTable();
     if (isRecord(table[slot]))
         INCREMENTLOST();
     table[slot] = state != 0 ? 1 : 0;
@@ -214,6 +267,7 @@ int16_t TSECRECORD::SAVETODISK(TSYSTEM* system)
     if (!INSEC(system->x, system->y, system->z) || CREATEFILE() < 0)
         return -1;
     const int16_t slot = universe->SYSOFF(system->x, system->y, system->z);
+    heldTable();
     const bool replacing = isRecord(table[slot]);
     int32_t lostBefore = 0;
     if (replacing) {
@@ -313,41 +367,17 @@ int16_t TSECRECORD::ENSURENAMES()
 
 void TSECRECORD::FILL()
 {
-    if (OPENFILE() >= 0 && SEEKANDREADRECORD() == 0) {
-        if (SEEKANDREADNAMES() != 0)
-            namesOffset = 0;
-        dropBadSlots();
-        return;
+    if (OPENFILE() >= 0) {
+        table = std::make_unique<int32_t[]>(static_cast<std::size_t>(cells()));
+        if (SEEKANDREADRECORD() == 0) {
+            if (SEEKANDREADNAMES() != 0)
+                namesOffset = 0;
+            dropBadSlots();
+            return;
+        }
     }
-    existenceFromSeeds();
-}
-
-void TSECRECORD::existenceFromSeeds()
-{
-    forEachCell(*this, [this](int32_t slot, int32_t, int32_t, int32_t) {
-        table[slot] = UNASKED;
-        return true;
-    });
-}
-
-// The slot holds the existence of the cell whose SYSOFF it is.
-void TSECRECORD::askCell(int32_t slot)
-{
-    const TUNIVERSE& u = *universe;
-    const int32_t px = slot / (u.sectorH * u.sectorD), py = slot / u.sectorD % u.sectorH, pz = slot % u.sectorD;
-    using xrg::axis::placeInSector;
-    table[slot] = u.EXISTS(static_cast<int32_t>(placeInSector(x, px, u.sectorW)),
-                           static_cast<int32_t>(placeInSector(y, py, u.sectorH)),
-                           static_cast<int32_t>(placeInSector(z, pz, u.sectorD)))
-                      ? 1
-                      : 0;
-}
-
-void TSECRECORD::askEveryCell()
-{
-    for (int32_t slot = 0; slot < cells(); ++slot)
-        if (table[slot] == UNASKED)
-            askCell(slot);
+    table.reset();
+    countFill();
 }
 
 // A slot is a record offset only inside the data area; anything else that is
@@ -369,7 +399,10 @@ int TSECRECORD::OPENFILE()
         return file;
     if (COUNTOPEN() >= MAX_OPEN)
         CLOSEALL();
-    const int fd = ::open(sectorFile(*this).c_str(), (kWritten ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    const std::optional<fs::path> found = xrg::findInSaveDir(namedFile(*this));
+    if (!found)
+        return -1;
+    const int fd = ::open(found->c_str(), (kWritten ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
         return -1;
     const off_t size = fileSize(fd);
@@ -377,7 +410,7 @@ int TSECRECORD::OPENFILE()
         ::close(fd);
         return -1;
     }
-    file = fd;
+    adopt(fd);
     return file;
 }
 
@@ -392,7 +425,7 @@ int TSECRECORD::CREATEFILE()
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
-    file = fd;
+    adopt(fd);
     namesOffset = 0;
     if (!writeHeader(file, dataStart()) || UPDATEFILE() != 0) {
         CLOSEFILE();
@@ -409,26 +442,28 @@ int16_t TSECRECORD::UPDATEFILE()
     return 0;
 }
 
+void TSECRECORD::adopt(int fd)
+{
+    file = fd;
+    universe->openRecords.push_back(this);
+}
+
 void TSECRECORD::CLOSEFILE()
 {
-    if (file >= 0)
-        ::close(file);
+    if (file < 0)
+        return;
+    ::close(file);
     file = -1;
+    std::erase(universe->openRecords, this);
 }
 
 void TSECRECORD::CLOSEALL()
 {
-    for (TSECRECORD* r = universe->records; r; r = r->next)
-        r->CLOSEFILE();
+    while (!universe->openRecords.empty())
+        universe->openRecords.back()->CLOSEFILE();
 }
 
-int16_t TSECRECORD::COUNTOPEN() const
-{
-    int16_t open = 0;
-    for (const TSECRECORD* r = universe->records; r; r = r->next)
-        open = static_cast<int16_t>(open + (r->file >= 0));
-    return open;
-}
+int16_t TSECRECORD::COUNTOPEN() const { return static_cast<int16_t>(universe->openRecords.size()); }
 
 // The merchant build keeps the file: the sector is read from it again.
 int16_t TSECRECORD::RESETFILE()
@@ -436,7 +471,7 @@ int16_t TSECRECORD::RESETFILE()
     CLOSEFILE();
     if constexpr (kWritten)
         ::unlink(sectorFile(*this).c_str());
-    std::fill_n(table.get(), cells(), 0);
+    table.reset();
     namesOffset = 0;
     FILL();
     return kWritten ? 0 : -1;
@@ -446,6 +481,7 @@ int16_t TSECRECORD::RESETFILE()
 int16_t TSECRECORD::CLEARFILE()
 {
     CLOSEFILE();
+    table = std::make_unique<int32_t[]>(static_cast<std::size_t>(cells()));
     rewrite(false);
     std::fill_n(table.get(), cells(), 0);
     namesOffset = 0;
@@ -485,6 +521,7 @@ int16_t TSECRECORD::rewrite(bool keepContents)
     if (fd < 0)
         return -1;
 
+    heldTable();
     std::vector<int32_t> slots(static_cast<std::size_t>(cells()), 0);
     int32_t names = 0;
     bool ok = writeHeader(fd, dataStart()) && writeSlots(fd, slots.data(), cells());
@@ -522,7 +559,7 @@ int16_t TSECRECORD::rewrite(bool keepContents)
         return -1;
     }
     CLOSEFILE();
-    file = fd;
+    adopt(fd);
     std::copy(slots.begin(), slots.end(), table.get());
     namesOffset = names;
     return 0;
@@ -538,18 +575,14 @@ int32_t TSECRECORD::SEEKEOF()
 
 int16_t TSECRECORD::SEEKRECORD() { return result(seekTo(file, kTableAt)); }
 
-int16_t TSECRECORD::SEEKANDWRITERECORD()
-{
-    askEveryCell();
-    return result(SEEKRECORD() == 0 && writeSlots(file, table.get(), cells()));
-}
+int16_t TSECRECORD::SEEKANDWRITERECORD() { return result(SEEKRECORD() == 0 && writeSlots(file, heldTable(), cells())); }
 
 int16_t TSECRECORD::SEEKANDREADRECORD()
 {
     std::vector<int32_t> slots(static_cast<std::size_t>(cells()));
     if (SEEKRECORD() != 0 || !readSlots(file, slots.data(), cells()))
         return -1;
-    std::copy(slots.begin(), slots.end(), table.get());
+    std::copy(slots.begin(), slots.end(), heldTable());
     return 0;
 }
 
@@ -593,7 +626,7 @@ int16_t TSECRECORD::SEEKANDREADSUBNAME(int32_t cx, int32_t cy, int32_t cz, char*
 
 int16_t TSECRECORD::SEEKSYSTEM(TSYSTEM* system)
 {
-    const int32_t offset = table[universe->SYSOFF(system->x, system->y, system->z)];
+    const int32_t offset = table ? table[universe->SYSOFF(system->x, system->y, system->z)] : 0;
     return result(isRecord(offset) && seekTo(file, offset));
 }
 

@@ -28,6 +28,8 @@ public:
     TSECRECORD* next = nullptr;
     TUNIVERSE* universe;
     int32_t x, y, z;  // sector indexes
+    // Null while the sector has no file: each cell's existence is then asked
+    // of the seeds again, and the fill's draws were counted when it was made.
     std::unique_ptr<int32_t[]> table;
     int32_t namesOffset = 0;
     int file = -1;
@@ -48,6 +50,11 @@ public:
     char* SSUBNAME(int32_t cx, int32_t cy, int32_t cz);
     int16_t SETSECNAME(const char* name, int32_t cx, int32_t cy, int32_t cz);
     int16_t SETSUBNAME(const char* name, int32_t cx, int32_t cy, int32_t cz);
+    // Whether the cell's slot holds a stored record, asked without the seeds.
+    bool storedAt(int32_t cx, int32_t cy, int32_t cz);
+
+    // The table, made from the seeds when the record holds none.
+    int32_t* heldTable();
 
     // The system's cell must lie in this sector.
     int16_t SAVETODISK(TSYSTEM* system);
@@ -91,14 +98,13 @@ private:
     int32_t dataStart() const;
     int32_t namesSize() const;
     bool isRecord(int32_t slot) const { return slot >= dataStart(); }
-    // Without a file a slot's existence comes from the seeds, asked when the
-    // slot is first asked about (a map shows one layer of a cube of cells) and
-    // for every slot before the table is written.
-    static constexpr int32_t UNASKED = INT32_MIN;
-    void existenceFromSeeds();
-    void askCell(int32_t slot);
-    void askEveryCell();
+    // The cell's slot as a fill gives it, its draws not counted again.
+    int32_t fromSeeds(int32_t cx, int32_t cy, int32_t cz) const;
+    // Counts the draws that a fill's question to every cell makes.
+    void countFill() const;
     void dropBadSlots();
+    // The file becomes the record's open file, counted among the universe's.
+    void adopt(int fd);
     // Replaces the sector file whole through a work file beside it: with the
     // live records and names copied (compaction) or empty (clearing). The
     // table, names offset and handle change only once the new file is in place.

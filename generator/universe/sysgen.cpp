@@ -73,6 +73,9 @@ int16_t TSYSGEN::EXISTS(int32_t x, int32_t y, int32_t z) const
     return dice.RAND() % 100 <= g;
 }
 
+// The growth's draw and the system's.
+int32_t TSYSGEN::existenceDraws(int32_t, int32_t, int32_t) const { return 2; }
+
 int32_t TSYSGEN::DIST(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) const
 {
     const uint64_t n = ceilSqrt(square(x1, x2) + square(y1, y2) + square(z1, z2));

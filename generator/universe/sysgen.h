@@ -23,6 +23,9 @@ public:
     char* SSHORTNUM(int32_t x, int32_t y, int32_t z) override;
     void HOMESYSTEM(int32_t& x, int32_t& y, int32_t& z) const override;
 
+protected:
+    int32_t existenceDraws(int32_t x, int32_t y, int32_t z) const override;
+
 private:
     // The maturity roll that MATURITY and EXISTS share.
     int32_t growth(int32_t x, int32_t y, int32_t z) const;

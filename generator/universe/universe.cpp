@@ -3,6 +3,7 @@
 #include "universe/save_dir.h"
 #include "universe/secrecord.h"
 #include "universe/system.h"
+#include "core/trand.h"
 
 #include <array>
 #include <charconv>
@@ -37,31 +38,38 @@ void copyName(char* out, std::size_t size, const char* text)
     out[n] = '\0';
 }
 
-// The default language's name for a seed: sector and subsector names. The
-// buffer keeps the last name, so that the systems of one sector, which all ask
-// for its name, draw it once.
 // Default names by seed: the universe's language is the undrifted default, so
 // a name follows from its seed alone. A map shows and an allegiance roll asks
-// the names of many neighbouring sectors over and over.
+// the names of many neighbouring sectors over and over. A kept name keeps the
+// draws it made and the state it left the dice in.
+struct DefaultName {
+    std::array<char, 33> text{};
+    int32_t draws = 0;
+    uint32_t dice = 0;
+};
+
 class DefaultNames {
 public:
-    const char* of(TLANGUAGE& language, int32_t seed, int32_t salt)
+    const DefaultName& of(TLANGUAGE& language, int32_t seed, int32_t salt)
     {
         auto found = names_.find(seed);
         if (found == names_.end()) {
             if (names_.size() >= kKept)
                 names_.clear();
+            DefaultName name;
+            const int32_t before = TRAND::DICEROLLS();
             language.dice.MAGIC(seed, salt);
-            std::array<char, 33> text{};
-            copyName(text.data(), text.size(), language.GETNAME());
-            found = names_.emplace(seed, text).first;
+            copyName(name.text.data(), name.text.size(), language.GETNAME());
+            name.draws = TRAND::DICEROLLS() - before;
+            name.dice = language.dice.state;
+            found = names_.emplace(seed, name).first;
         }
-        return found->second.data();
+        return found->second;
     }
 
 private:
     static constexpr std::size_t kKept = 4096;
-    std::unordered_map<int32_t, std::array<char, 33>> names_;
+    std::unordered_map<int32_t, DefaultName> names_;
 };
 
 }  // namespace
@@ -128,6 +136,17 @@ int16_t TUNIVERSE::SUBOFF(int32_t x, int32_t y, int32_t z) const
 
 TSECRECORD* TUNIVERSE::SECFIND(int32_t x, int32_t y, int32_t z) { return TSECRECORD::FIND(this, x, y, z); }
 
+// The name drawn afresh or kept: the draws are counted and the dice left alike.
+template <typename Names>
+const char* TUNIVERSE::defaultName(Names& names, int32_t seed, int32_t salt)
+{
+    const uint64_t counted = TRAND::drawCount;
+    const DefaultName& name = names.of(language, seed, salt);
+    TRAND::drawCount = counted + static_cast<uint32_t>(name.draws);
+    language.dice.state = name.dice;
+    return name.text.data();
+}
+
 char* TUNIVERSE::SSECNAME(int32_t x, int32_t y, int32_t z)
 {
     static DefaultNames names;
@@ -135,7 +154,7 @@ char* TUNIVERSE::SSECNAME(int32_t x, int32_t y, int32_t z)
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSECNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    copyName(text, sizeof text, names.of(language, XYZSEED(x, y, z, SECTORRANGE), 0x100));
+    copyName(text, sizeof text, defaultName(names, XYZSEED(x, y, z, SECTORRANGE), 0x100));
     return text;
 }
 
@@ -146,7 +165,7 @@ char* TUNIVERSE::SSUBNAME(int32_t x, int32_t y, int32_t z)
     TSECRECORD* record = SECFIND(x, y, z);
     if (char* stored = record ? record->SSUBNAME(x, y, z) : nullptr; stored && *stored)
         return stored;
-    copyName(text, sizeof text, names.of(language, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200));
+    copyName(text, sizeof text, defaultName(names, XYZSEED(x, y, z, SUBSECTORRANGE), 0x200));
     return text;
 }
 

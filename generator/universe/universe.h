@@ -147,6 +147,9 @@ public:
 
 protected:
     TUNIVERSE(int32_t w, int32_t h, int32_t d, int32_t sw, int32_t sh, int32_t sd);
+    // The draws that EXISTS makes at the place, which a sector's fill counts
+    // for it while the record answers from the seeds only when asked.
+    virtual int32_t existenceDraws(int32_t x, int32_t y, int32_t z) const = 0;
 
 private:
     friend class TSECRECORD;
@@ -161,7 +164,11 @@ private:
         }
     };
     std::unordered_map<std::array<int32_t, 3>, TSECRECORD*, SectorHash> recordIndex;
-    TSECRECORD* lastFound = nullptr;  // neighbouring cells mostly share a sector
+    TSECRECORD* lastFound = nullptr;       // neighbouring cells mostly share a sector
+    std::vector<TSECRECORD*> openRecords;  // the records whose file is open
 
     void generateMainWorld(TSYSTEM& system);
+    // The default language's name for the seed, drawn once and then kept.
+    template <typename Names>
+    const char* defaultName(Names& names, int32_t seed, int32_t salt);
 };

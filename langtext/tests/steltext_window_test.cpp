@@ -260,6 +260,7 @@ TEST_F(SteltextWindows, AddWordInsertsAtTheSelectionsStartWithoutReplacingIt)
     CStelTextView& view = newDocument();
     type(view, "ab cd", 0);
     view.edit().SetSelection(3, 5);
+    SeedRandom(1);  // the view seeds from the clock; this seed's word has several syllables
     ASSERT_TRUE(frame->runCommand(ID_ADD_WORD));
     const std::string generated = codes(view);
     ASSERT_GT(generated.size(), 12u);

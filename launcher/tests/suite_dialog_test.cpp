@@ -19,6 +19,15 @@ namespace {
 
 using platform::ui::BitmapButton;
 
+// The fourteen buttons of the dialog: id, place in dialog units, picture stem, key.
+const launcher::SuiteButton kButtons[] = {
+    {1000, 12, 88, "IMPBTN", "Book1"},    {1001, 12, 100, "IMPBTN", "Book2"},    {1002, 12, 112, "IMPBTN", "Book3"},
+    {1003, 12, 124, "IMPBTN", "LibData"}, {1004, 12, 136, "IMPBTN", "Starmap"},  {1005, 128, 88, "IMPBTN", "Chars"},
+    {1007, 128, 100, "IMPBTN", "Ships"},  {1008, 128, 112, "IMPBTN", "Animals"}, {1006, 192, 88, "IMPBTN", "Npcs"},
+    {1009, 192, 100, "IMPBTN", "Plans"},  {1010, 192, 112, "IMPBTN", "Maps"},    {1011, 192, 124, "IMPBTN", "Handouts"},
+    {1012, 192, 136, "IMPBTN", "Trade"},  {1013, 260, 168, "DICE", "Dice"},
+};
+
 class SuiteDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,13 +44,13 @@ TEST_F(SuiteDialogTest, ButtonsTakeTheirPicturesSizeAtTheirPlaces)
     CSuiteDlg dlg;
     EXPECT_EQ(dlg.GetLabel(), "Stelvane Suite");
     EXPECT_EQ(dlg.GetClientSize(), wxSize(413, 297));
-    for (const auto& b : launcher::kSuiteButtons) {
+    for (const auto& b : kButtons) {
         const wxWindow* w = dlg.item(b.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->GetRect(), platform::ui::unitsToPixels(b.x, b.y, 10, 10)) << b.id;
     }
     dlg.InitDialog();
-    for (const auto& b : launcher::kSuiteButtons) {
+    for (const auto& b : kButtons) {
         const wxPoint at(platform::ui::unitsToPixelsX(b.x), platform::ui::unitsToPixelsY(b.y));
         EXPECT_EQ(dlg.item(b.id)->GetRect(), wxRect(at, wxSize(15, 15))) << b.id;
     }
@@ -51,12 +60,12 @@ TEST_F(SuiteDialogTest, EachButtonStartsItsKeysCommandLine)
 {
     const auto script = stelvane_test::writeArgumentRecorder(dir, "record");
     std::string ini = "[WinExecs]\n";
-    for (const auto& b : launcher::kSuiteButtons)
+    for (const auto& b : kButtons)
         ini += std::string(b.key) + "=" + script.string() + " " + std::string(b.key) + "\n";
     std::ofstream(dir / "stelsuit.ini") << ini;
     CSuiteDlg dlg;
     dlg.InitDialog();
-    for (const auto& b : launcher::kSuiteButtons) {
+    for (const auto& b : kButtons) {
         stelvane_test::click(dlg.item(b.id));
         EXPECT_EQ(stelvane_test::waitForFile(script.string() + ".out"), std::string(b.key) + "\n");
         std::filesystem::remove(script.string() + ".out");
@@ -139,7 +148,7 @@ TEST_F(SuiteDialogTest, RendersTheArtworkUnderTheButtons)
     const wxImage art = dlg.resources().bitmap(CSuiteDlg::kBackgroundBitmap).ConvertToImage();
     ASSERT_EQ(art.GetSize(), wxSize(480, 300));
     // The label beside each button is the artwork's, unchanged, with its text.
-    for (const auto& b : launcher::kSuiteButtons) {
+    for (const auto& b : kButtons) {
         if (b.key == "Dice")
             continue;
         const wxRect label(platform::ui::unitsToPixelsX(b.x) + 19, platform::ui::unitsToPixelsY(b.y), 40, 15);

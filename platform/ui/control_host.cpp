@@ -159,7 +159,8 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
         break;
     case ControlKind::Label:
         w = new wxStaticText(parent, c.id, text, place.GetPosition(), place.GetSize(),
-                             wxST_NO_AUTORESIZE | ((c.style & kCentred) ? wxALIGN_CENTRE_HORIZONTAL : 0));
+                             wxST_NO_AUTORESIZE | ((c.style & kCentred) ? wxALIGN_CENTRE_HORIZONTAL : 0) |
+                                 ((c.style & kRightAligned) ? wxALIGN_RIGHT : 0));
         break;
     case ControlKind::Icon: w = new IconStatic(parent, c.id, place.GetPosition()); break;
     case ControlKind::OwnerDrawButton:

@@ -23,11 +23,12 @@ enum class ControlKind {
 };
 
 // Control style bits.
-inline constexpr unsigned kGroup = 1;         // starts a group of radio buttons
-inline constexpr unsigned kHidden = 2;        // created invisible
-inline constexpr unsigned kCentred = 4;       // label text centred
-inline constexpr unsigned kMultiLine = 8;     // edit field of several lines
-inline constexpr unsigned kMultiSelect = 16;  // list box of which any lines may be chosen
+inline constexpr unsigned kGroup = 1;          // starts a group of radio buttons
+inline constexpr unsigned kHidden = 2;         // created invisible
+inline constexpr unsigned kCentred = 4;        // label text centred
+inline constexpr unsigned kMultiLine = 8;      // edit field of several lines
+inline constexpr unsigned kMultiSelect = 16;   // list box of which any lines may be chosen
+inline constexpr unsigned kRightAligned = 32;  // label text against the right edge
 
 // Id of controls that are never addressed.
 inline constexpr int kNoId = -1;

@@ -70,7 +70,10 @@ MdiDocument* MdiDocManager::newDocument()
 
 MdiDocument* MdiDocManager::openDocument(const std::filesystem::path& file)
 {
-    const wxString path = wxString::FromUTF8(file.string());
+    // A name from the command line is kept whole, for the recent files.
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    const wxString path = wxString::FromUTF8((ec ? file : full).string());
     MdiDocument* doc = started(CreateDocument(path, wxDOC_SILENT));
     if (doc)
         AddFileToHistory(path);

@@ -19,10 +19,10 @@ bool setSystemExists(TUNIVERSE& universe, bool exists, const Position& p)
     if (!record)
         return false;
     const int16_t slot = universe.SYSOFF(p.x, p.y, p.z);
-    const int32_t before = record->table[slot];
+    const int32_t before = record->heldTable()[slot];
     if (universe.SETSYSEXISTS(exists ? 1 : 0, p.x, p.y, p.z) == 0)
         return true;
-    record->table[slot] = before;
+    record->heldTable()[slot] = before;
     return false;
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace viewer {
@@ -153,6 +155,72 @@ TEST_F(MapPicture, ZoomedInHexesOutlineOnlyTheirSystems)
             const Rect e = g.cellRect(i, j);
             EXPECT_FALSE(white(image, (e.left + 12 + e.right) / 2, e.top)) << i << "," << j;
         }
+}
+
+// The centred text as drawn through the kit (once to measure, then from the
+// kept extent) and as drawn from an extent measured afresh, at a scale.
+std::array<wxImage, 2> centredTexts(double scale)
+{
+    const Rect box{1, 1, static_cast<int>(198 / scale), static_cast<int>(39 / scale)};
+    std::array<wxImage, 2> images;
+    for (int way = 0; way < 2; ++way) {
+        wxBitmap bitmap(200, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetUserScale(scale, scale);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            dc.SetTextForeground(*wxWHITE);
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            CDrawKit& kit = CDrawKit::instance();
+            kit.SetTarget(&dc);
+            for (const char* text : {"Orrin Vale", "Kessa", "Orrin Vale"}) {
+                if (way == 0) {
+                    kit.TextCentred(text, box);
+                    continue;
+                }
+                kit.SelectFont(CDrawKit::TEXT_FONT);
+                const wxSize size = dc.GetTextExtent(text);
+                dc.DrawText(text, box.left + (box.width() - size.x) / 2, box.top + (box.height() - size.y) / 2);
+            }
+            kit.SetTarget(nullptr);
+        }
+        images[static_cast<std::size_t>(way)] = bitmap.ConvertToImage();
+    }
+    return images;
+}
+
+TEST_F(MapPicture, KeptTextExtentsDrawAsExtentsMeasuredAfreshAtEveryScale)
+{
+    for (const double scale : {1.0, 2.0, 1.0}) {
+        SCOPED_TRACE(scale);
+        const auto [kit, fresh] = centredTexts(scale);
+        ASSERT_EQ(kit.GetSize(), fresh.GetSize());
+        EXPECT_EQ(std::memcmp(kit.GetData(), fresh.GetData(), std::size_t(kit.GetWidth()) * kit.GetHeight() * 3), 0);
+        EXPECT_GT(lit(kit, Rect{0, 0, kit.GetWidth(), kit.GetHeight()}), 0);
+    }
+}
+
+// The whole zoomed-out map painted again from kept extents and pictures is
+// the same picture, pixel for pixel, in both models.
+TEST_F(MapPicture, ARepaintedZoomedOutMapIsTheSamePicture)
+{
+    TIMPERIUM imperium;
+    TSYSGEN sysgen;
+    for (TUNIVERSE* u : {static_cast<TUNIVERSE*>(&imperium), static_cast<TUNIVERSE*>(&sysgen)}) {
+        UniverseMap map;
+        map.setUniverse(u);
+        const bool flat = u->DIMENSIONALITY() == 2;
+        map.setFlags(static_cast<uint8_t>((flat ? MAP_HEX : MAP_RULERS) | MAP_ZOOMED_OUT | MAP_SECTOR_NAMES));
+        map.Goto(3, 5, 0);
+        map.FitRadius(640, 480);
+        const std::string name = flat ? "repaint-imperium" : "repaint-sysgen";
+        const wxImage first = paint(map, name + "-1");
+        const wxImage second = paint(map, name + "-2");
+        ASSERT_EQ(first.GetSize(), second.GetSize());
+        EXPECT_EQ(std::memcmp(first.GetData(), second.GetData(), std::size_t(first.GetWidth()) * first.GetHeight() * 3),
+                  0);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ constexpr int PICTURE_IDS[KIT_PICTURES] = {112, 114, 115, 116, 117, 118, 121, 11
 
 wxString text(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
 
+constexpr std::size_t KEPT_EXTENTS = 4096;
+
 }  // namespace
 
 CDrawKit& CDrawKit::instance()
@@ -91,14 +93,40 @@ void CDrawKit::TextAt(std::string_view s, const Rect& rect)
     target_->DrawText(text(s), rect.left, rect.top);
 }
 
+CDrawKit::Measure CDrawKit::measure() const
+{
+    Measure m;
+    const wxDCImpl& device = *target_->GetImpl();
+    m.device = &typeid(device);
+    m.ppi = target_->GetPPI();
+    target_->GetUserScale(&m.userX, &m.userY);
+    target_->GetLogicalScale(&m.logicalX, &m.logicalY);
+    return m;
+}
+
+wxSize CDrawKit::centredExtent(std::string_view s)
+{
+    if (const Measure now = measure(); !(now == measured_)) {
+        measured_ = now;
+        centredExtents_.clear();
+    }
+    std::string key(s);
+    if (const auto kept = centredExtents_.find(key); kept != centredExtents_.end())
+        return kept->second;
+    if (centredExtents_.size() >= KEPT_EXTENTS)
+        centredExtents_.clear();
+    const wxSize size = target_->GetTextExtent(text(s));
+    centredExtents_.emplace(std::move(key), size);
+    return size;
+}
+
 void CDrawKit::TextCentred(std::string_view s, const Rect& rect)
 {
     if (s.empty())
         return;
     SelectFont(TEXT_FONT);
-    const wxString t = text(s);
-    const wxSize size = target_->GetTextExtent(t);
-    target_->DrawText(t, rect.left + (rect.width() - size.x) / 2, rect.top + (rect.height() - size.y) / 2);
+    const wxSize size = centredExtent(s);
+    target_->DrawText(text(s), rect.left + (rect.width() - size.x) / 2, rect.top + (rect.height() - size.y) / 2);
 }
 
 void CDrawKit::TextUp(std::string_view s, const Rect& rect)

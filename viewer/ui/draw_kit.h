@@ -8,7 +8,10 @@
 #include <wx/pen.h>
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 class wxDC;
 
@@ -45,7 +48,21 @@ public:
 private:
     CDrawKit();
 
+    // What a text's extent depends on besides the text and its font: the
+    // kind of device, its resolution and its scales.
+    struct Measure {
+        const std::type_info* device = nullptr;
+        wxSize ppi;
+        double userX = 0, userY = 0, logicalX = 0, logicalY = 0;
+        bool operator==(const Measure&) const = default;
+    };
+    Measure measure() const;
+    // The text font's extent of the text, measured once for each measure.
+    wxSize centredExtent(std::string_view text);
+
     wxDC* target_ = nullptr;
+    Measure measured_;
+    std::unordered_map<std::string, wxSize> centredExtents_;
     std::array<wxBitmap, KIT_PICTURES> pictures_;
     std::array<wxFont, FONTS> fonts_;
     std::array<wxPen, COLOURS> pens_;

@@ -1,10 +1,11 @@
 #include "expanded_system_dlg.h"
 
 #include "body_list_box.h"
-#include "dialog_controls.h"
 #include "orbit_diagram_wnd.h"
 #include "system_details.h"
 #include "world_detail_dlgs.h"
+
+#include "dialog_units.h"
 
 #include "orbits/bodystar.h"
 #include "orbits/bodyworld.h"
@@ -32,6 +33,14 @@ platform::ui::DialogTemplate expandedTemplate()
     t.controls.push_back({ControlKind::DefaultPushButton, wxID_OK, 205, 5, 50, 14, "OK"});
     t.controls.push_back({ControlKind::PushButton, CExpandedSystemDlg::MODE_BUTTON, 264, 5, 50, 14, "3D Mode"});
     t.controls.push_back({ControlKind::Label, kNoId, 175, 36, 30, 10, "Name:"});
+    t.controls.push_back({ControlKind::Label, 1003, 5, 5, 190, 10, {}});
+    t.controls.push_back({ControlKind::Label, KIND_TEXT, 175, 24, 150, 10, {}});
+    t.controls.push_back({ControlKind::Label, NAME_TEXT, 205, 36, 120, 10, {}});
+    t.controls.push_back({ControlKind::Label, PROFILE_TEXT, 175, 48, 150, 10, {}});
+    t.controls.push_back({ControlKind::Label, STARPORT_LABEL, 175, 60, 30, 10, {}});
+    for (std::size_t k = 0; k < DESCRIPTIONS.size(); ++k)
+        t.controls.push_back({ControlKind::Label, DESCRIPTIONS[k], 205, 60 + 12 * static_cast<int>(k), 120, 10, {}});
+    t.controls.push_back({ControlKind::Label, TRADE_TEXT, 174, 156, 150, 10, {}});
     return t;
 }
 
@@ -40,24 +49,16 @@ platform::ui::DialogTemplate expandedTemplate()
 CExpandedSystemDlg::CExpandedSystemDlg(TSYSTEM& system, wxWindow* parent)
     : Dialog(parent, expandedTemplate(), platform::ui::programResources("stelview")), system_(system)
 {
-    addText(*this, 1003, "", 5, 5, 190, 10, wxALIGN_LEFT);
-    addText(*this, KIND_TEXT, "", 175, 24, 150, 10, wxALIGN_LEFT);
-    addText(*this, NAME_TEXT, "", 205, 36, 120, 10, wxALIGN_LEFT);
-    addText(*this, PROFILE_TEXT, "", 175, 48, 150, 10, wxALIGN_LEFT);
-    addText(*this, STARPORT_LABEL, "", 175, 60, 30, 10, wxALIGN_LEFT);
     // Flat buttons, so that they keep to their rows.
     for (std::size_t k = 1; k < ROW_LABELS.size(); ++k) {
-        const wxRect place = dialogRect(175, 60 + 12 * static_cast<int>(k), 30, 11);
+        const wxRect place = platform::ui::unitsToPixels(175, 60 + 12 * static_cast<int>(k), 30, 11);
         new wxButton(this, ROW_LABELS[k], wxString(), place.GetPosition(), place.GetSize(), wxBORDER_NONE);
     }
-    for (std::size_t k = 0; k < DESCRIPTIONS.size(); ++k)
-        addText(*this, DESCRIPTIONS[k], "", 205, 60 + 12 * static_cast<int>(k), 120, 10, wxALIGN_LEFT);
-    addText(*this, TRADE_TEXT, "", 174, 156, 150, 10, wxALIGN_LEFT);
     const SystemHeading heading = systemHeading(system_);
     setItemText(1003, heading.line);
     for (std::size_t k = 0; k < ROW_LABELS.size(); ++k)
         setItemText(ROW_LABELS[k], heading.shortNames[k]);
-    list_ = new CBodyListBox(this, LIST, dialogRect(5, 20, 165, 145));
+    list_ = new CBodyListBox(this, LIST, platform::ui::unitsToPixels(5, 20, 165, 145));
     list_->setOnSelect([this] { ShowDetails(list_->SelectedBody()); });
     onCommand(MODE_BUTTON, [this] { SwitchMode(); });
     for (std::size_t k = 1; k < ROW_LABELS.size(); ++k)

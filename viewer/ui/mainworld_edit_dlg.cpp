@@ -1,7 +1,5 @@
 #include "mainworld_edit_dlg.h"
 
-#include "dialog_controls.h"
-
 #include "bitmap_button.h"
 
 #include <wx/checkbox.h>
@@ -43,6 +41,30 @@ platform::ui::DialogTemplate editTemplate()
     }
     t.controls.push_back({ControlKind::DefaultPushButton, wxID_OK, 185, 143, 38, 14, "OK"});
     t.controls.push_back({ControlKind::PushButton, wxID_CANCEL, 228, 143, 38, 14, "Cancel"});
+    // As high as GTK draws an edit field.
+    t.controls.push_back({ControlKind::Edit, CMainworldEditDlg::NAME_EDIT, 35, 3, 90, 17, {}});
+    for (int k = 0; k < DIGIT_ROWS + COUNT_ROWS; ++k) {
+        const EditValueRow& row = EDIT_VALUE_ROWS[static_cast<std::size_t>(k)];
+        const bool digit = k < DIGIT_ROWS;
+        const int x = digit ? 55 : 232, y = digit ? 21 + 13 * k : 21 + 13 * (k - DIGIT_ROWS);
+        t.controls.push_back({ControlKind::Label, row.shown, x, y, 10, 10, {}, platform::ui::kCentred});
+        if (row.name)
+            t.controls.push_back({ControlKind::Label, row.name, 82, y, 100, 10, {}});
+    }
+    for (int star = 0; star < 3; ++star) {
+        const int y = 64 + 13 * star;
+        const std::size_t row = static_cast<std::size_t>(DIGIT_ROWS + COUNT_ROWS + 2 * star);
+        t.controls.push_back(
+            {ControlKind::Label, EDIT_VALUE_ROWS[row].shown, 222, y, 12, 10, {}, platform::ui::kCentred});
+        t.controls.push_back(
+            {ControlKind::Label, EDIT_VALUE_ROWS[row + 1].shown, 247, y, 10, 10, {}, platform::ui::kCentred});
+    }
+    // Wide enough for GTK to draw box and text.
+    t.controls.push_back({ControlKind::CheckBox, STAR2_CHECK, 185, 77, 40, 10, "Star 2:"});
+    t.controls.push_back({ControlKind::CheckBox, STAR3_CHECK, 185, 90, 40, 10, "Star 3:"});
+    for (std::size_t k = 0; k < FACILITIES.size(); ++k)
+        t.controls.push_back({ControlKind::CheckBox, FACILITIES[k].id, 5 + 59 * static_cast<int>(k % 3),
+                              125 + 11 * static_cast<int>(k / 3), 58, 10, FACILITIES[k].text});
     return t;
 }
 
@@ -51,26 +73,7 @@ platform::ui::DialogTemplate editTemplate()
 CMainworldEditDlg::CMainworldEditDlg(TMAINWORLD& world, wxWindow* parent)
     : Dialog(parent, editTemplate(), platform::ui::programResources("stelview")), edit_(world)
 {
-    addEdit(*this, NAME_EDIT, 35, 5, 90, 12)->SetMaxLength(MainworldEdit::LONGEST_NAME);
-    for (int k = 0; k < DIGIT_ROWS + COUNT_ROWS; ++k) {
-        const EditValueRow& row = EDIT_VALUE_ROWS[static_cast<std::size_t>(k)];
-        const bool digit = k < DIGIT_ROWS;
-        const int x = digit ? 55 : 232, y = digit ? 21 + 13 * k : 21 + 13 * (k - DIGIT_ROWS);
-        addText(*this, row.shown, "", x, y, 10, 10, wxALIGN_CENTRE_HORIZONTAL);
-        if (row.name)
-            addText(*this, row.name, "", 82, y, 100, 10, wxALIGN_LEFT);
-    }
-    for (int star = 0; star < 3; ++star) {
-        const int y = 64 + 13 * star;
-        const std::size_t row = static_cast<std::size_t>(DIGIT_ROWS + COUNT_ROWS + 2 * star);
-        addText(*this, EDIT_VALUE_ROWS[row].shown, "", 222, y, 12, 10, wxALIGN_CENTRE_HORIZONTAL);
-        addText(*this, EDIT_VALUE_ROWS[row + 1].shown, "", 247, y, 10, 10, wxALIGN_CENTRE_HORIZONTAL);
-    }
-    addCheckBox(*this, STAR2_CHECK, "Star 2:", 185, 77, 36, 10);
-    addCheckBox(*this, STAR3_CHECK, "Star 3:", 185, 90, 36, 10);
-    for (std::size_t k = 0; k < FACILITIES.size(); ++k)
-        addCheckBox(*this, FACILITIES[k].id, FACILITIES[k].text, 5 + 59 * static_cast<int>(k % 3),
-                    125 + 11 * static_cast<int>(k / 3), 58, 10);
+    static_cast<wxTextCtrl*>(item(NAME_EDIT))->SetMaxLength(MainworldEdit::LONGEST_NAME);
     setItemText(NAME_EDIT, edit_.name());
     static_cast<wxCheckBox*>(item(STAR2_CHECK))->SetValue(edit_.star2());
     static_cast<wxCheckBox*>(item(STAR3_CHECK))->SetValue(edit_.star3());

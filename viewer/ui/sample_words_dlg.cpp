@@ -1,7 +1,8 @@
 #include "sample_words_dlg.h"
 
-#include "dialog_controls.h"
 #include "travel_times.h"
+
+#include "dialog_units.h"
 
 #include "universe/mainworld.h"
 
@@ -31,7 +32,7 @@ platform::ui::DialogTemplate wordsTemplate()
 CSampleWordsDlg::CSampleWordsDlg(TMAINWORLD& world, wxWindow* parent)
     : Dialog(parent, wordsTemplate(), platform::ui::programResources("stelview")), world_(world)
 {
-    const wxRect place = dialogRect(5, 5, 177, 90);
+    const wxRect place = platform::ui::unitsToPixels(5, 5, 177, 90);
     new wxListCtrl(this, LIST, place.GetPosition(), place.GetSize(), wxLC_LIST | wxLC_SINGLE_SEL | wxBORDER_NONE);
     onCommand(MORE, [this] { Fill(); });
 }

@@ -1,10 +1,10 @@
 #include "travel_times_dlg.h"
 
 #include "body_list_box.h"
-#include "dialog_controls.h"
 #include "travel_times.h"
 
 #include "data_exchange.h"
+#include "dialog_units.h"
 
 namespace viewer {
 namespace {
@@ -29,6 +29,12 @@ platform::ui::DialogTemplate travelTemplate()
                 {ControlKind::Label, kNoId, 112, 170, 44, 10, "To 10 Diam:"},
                 {ControlKind::Label, kNoId, 222, 170, 50, 10, "To 100 Diam:"},
                 {ControlKind::DefaultPushButton, wxID_OK, 292, 150, 50, 14, "OK"},
+                // As high as GTK draws an edit field.
+                {ControlKind::Edit, CTravelTimesDlg::MANEUVER, 45, 148, 40, 17, {}},
+                {ControlKind::Label, CTravelTimesDlg::TIME, 164, 152, 80, 10, {}, platform::ui::kCentred},
+                {ControlKind::Label, CTravelTimesDlg::TO_ORBIT, 45, 170, 62, 10, {}},
+                {ControlKind::Label, CTravelTimesDlg::TO_10_DIAMETERS, 158, 170, 60, 10, {}},
+                {ControlKind::Label, CTravelTimesDlg::TO_100_DIAMETERS, 274, 170, 68, 10, {}},
             }};
 }
 
@@ -37,13 +43,11 @@ platform::ui::DialogTemplate travelTemplate()
 CTravelTimesDlg::CTravelTimesDlg(TBODY& body, wxWindow* parent)
     : Dialog(parent, travelTemplate(), platform::ui::programResources("stelview")), body_(body), root_(*rootOf(body))
 {
-    from_ = new CBodyListBox(this, FROM_LIST, dialogRect(5, 15, 165, 130));
-    to_ = new CBodyListBox(this, TO_LIST, dialogRect(177, 15, 165, 130));
-    addEdit(*this, MANEUVER, 45, 150, 40, 12);
-    addText(*this, TIME, "", 164, 152, 80, 10, wxALIGN_CENTRE_HORIZONTAL);
-    addText(*this, TO_ORBIT, "", 45, 170, 62, 10, wxALIGN_LEFT);
-    addText(*this, TO_10_DIAMETERS, "", 158, 170, 60, 10, wxALIGN_LEFT);
-    addText(*this, TO_100_DIAMETERS, "", 274, 170, 68, 10, wxALIGN_LEFT);
+    from_ = new CBodyListBox(this, FROM_LIST, platform::ui::unitsToPixels(5, 15, 165, 130));
+    to_ = new CBodyListBox(this, TO_LIST, platform::ui::unitsToPixels(177, 15, 165, 130));
+    // Tab takes the lists before the acceleration; the From list has the focus first.
+    from_->MoveBeforeInTabOrder(item(MANEUVER));
+    to_->MoveBeforeInTabOrder(item(MANEUVER));
     for (CBodyListBox* list : {from_, to_})
         list->setOnSelect([this] { Compute(); });
     onCommand(UP, [this] { step(gravityUp); });

@@ -4,7 +4,6 @@
 #include "world_details.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TBODYWORLD;
@@ -16,26 +15,9 @@ namespace viewer {
 // the bottom left. The texts are made once, at construction.
 class CWorldDetailsDlg : public platform::ui::Dialog {
 protected:
-    // Labels end `labelWidth` units from the left edge, values begin 6 units
-    // further: 36 unless a label of the dialog needs more.
-    CWorldDetailsDlg(const char* caption, TBODYWORLD& world, wxWindow* parent, int labelWidth = 36);
-
-    // A right-aligned label (an id for a label the world decides) and its value.
-    void row(std::string_view label, int valueId, int labelId = wxID_ANY);
-    // A label, a one-character code and a description.
-    void coded(std::string_view label, int codeId, int descriptionId);
-    void heading(std::string_view text);
-    void centred(int id);
-    // Places "OK" below the rows and fits the dialog, then shows the texts.
-    void finish(const DetailTexts& texts);
-    // The next row's top, in dialog units.
-    int& y() { return y_; }
-
-    TBODYWORLD& world_;
-
-private:
-    int labelWidth_;
-    int y_ = 5;
+    // The dialog of a template with "OK" below the rows, ending 5 units below
+    // that button however high GTK draws it, and showing the texts.
+    CWorldDetailsDlg(const platform::ui::DialogTemplate& dialogTemplate, const DetailTexts& texts, wxWindow* parent);
 };
 
 class CSizeDetailsDlg : public CWorldDetailsDlg {

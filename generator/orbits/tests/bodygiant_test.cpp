@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -32,6 +34,26 @@ protected:
     void SetUp() override { useShippedIni(); }
 };
 using BodyGiant = BodyToids;
+
+// The tilt and eccentricity tables, read from the probe's throws.
+int16_t tiltByTable(TRAND& probe)
+{
+    const int roll = probe.D(2);
+    int base = roll <= 3 ? 0 : roll <= 5 ? 10 : roll <= 7 ? 20 : roll <= 9 ? 30 : roll <= 11 ? 40 : -1;
+    if (base < 0) {
+        const int high = probe.D(1);
+        base = high <= 2 ? 50 : high == 3 ? 60 : high == 4 ? 70 : high == 5 ? 80 : 90;
+    }
+    return static_cast<int16_t>(base == 90 ? 90 : base + probe.D(2) - 2);
+}
+
+double eccentricityByTable(TRAND& probe)
+{
+    static constexpr double kByRoll[] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.005, 0.01, 0.015, 0.02};
+    static constexpr double kByHigh[] = {0.025, 0.05, 0.1, 0.2, 0.25, 0.3};
+    const int roll = probe.D(2);
+    return roll < 12 ? kByRoll[roll - 2] : kByHigh[probe.D(1) - 1];
+}
 
 int countSatellites(const TBODY& body)
 {
@@ -69,13 +91,12 @@ TEST_F(BodyGiant, FiguresFollowTheThrowsInOrder)
         }
         EXPECT_EQ(giant->isLarge, large);
         EXPECT_DOUBLE_EQ(giant->diameter, (size * 10000 + (copy.D(2) - 7) * 1000) * 1.6 * kAuPerKm);
-        copy.D(3);
-        EXPECT_EQ(giant->tilt, TBODY::GENERATETILT(copy));
-        EXPECT_EQ(giant->eccentricity, TBODY::GENERATEECCN(copy));
+        static constexpr int kDensity[] = {10, 11, 12, 13, 14, 16, 18, 20, 22, 23, 24, 26, 27, 28, 29, 30};
+        EXPECT_DOUBLE_EQ(giant->density, kDensity[copy.D(3) - 3] * 0.01);
+        EXPECT_EQ(giant->tilt, tiltByTable(copy));
+        EXPECT_EQ(giant->eccentricity, eccentricityByTable(copy));
         const int moons = large ? copy.D(2) : copy.D(2) - 4;
         EXPECT_EQ(countSatellites(*giant), std::max(moons, 0));
-        EXPECT_GE(giant->density, 0.10);
-        EXPECT_LE(giant->density, 0.30);
         EXPECT_GT(giant->mass, 0.0);
         for (const TBODY* m = giant->satellites; m; m = m->next) {
             EXPECT_EQ(m->kind, BODY_WORLD);
@@ -114,55 +135,147 @@ TEST_F(BodyToids, PhysicalFiguresFollowTheThrowsAndSharesSumToOne)
         EXPECT_EQ(belt->seed, static_cast<int32_t>(copy.state));
         static constexpr double kKm[] = {0.001, 0.005, 0.01, 0.025, 0.05, 0.1, 0.3, 1.0, 5.0, 50.0, 500.0};
         EXPECT_DOUBLE_EQ(belt->diameter, kKm[copy.D(2) - 2] * kAuPerKm);
-        copy.D(1);
-        EXPECT_GE(belt->maxDiameter, belt->diameter);
+        static constexpr double kLargestKm[] = {0.0, 0.0, 1.0, 10.0, 100.0, 10000.0};
+        EXPECT_DOUBLE_EQ(belt->maxDiameter, std::max(kLargestKm[copy.D(1) - 1] * kAuPerKm, belt->diameter));
         for (int i = 0; i < 5; ++i)
             copy.D(2);
-        copy.D(2);  // width
-        copy.D(3);  // density
+        const int o = s % 14;
+        const int w = std::max(copy.D(2) + (o <= 4 ? -3 : o <= 8 ? -1 : o <= 12 ? 1 : 2), 2);
+        static constexpr double kWidth[] = {0.01, 0.05, 0.1, 0.1, 0.5, 0.5, 1.0, 1.5, 2.0, 5.0, 10.0};
+        EXPECT_EQ(belt->width, kWidth[std::min(w, 12) - 2]) << s;
+        static constexpr int kDensity[] = {50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80};
+        EXPECT_DOUBLE_EQ(belt->density, kDensity[copy.D(3) - 3] * 0.05517);
         copy.D(2);  // the body whose mass is given
-        EXPECT_EQ(belt->eccentricity, TBODY::GENERATEECCN(copy));
-        EXPECT_EQ(belt->tilt, TBODY::GENERATETILT(copy));
+        EXPECT_EQ(belt->eccentricity, eccentricityByTable(copy));
+        EXPECT_EQ(belt->tilt, tiltByTable(copy));
         EXPECT_EQ(dice.state, copy.state);
 
         EXPECT_NEAR(belt->shareN + belt->shareM + belt->shareC, 1.0, 1e-9) << s;
         EXPECT_GE(belt->shareN, 0.0);
         EXPECT_GE(belt->shareM, 0.0);
         EXPECT_GE(belt->shareC, 0.0);
-        EXPECT_GE(belt->width, 0.01);
-        EXPECT_LE(belt->width, 10.0);
     }
 }
 
-TEST_F(BodyToids, CompositionComesFromTheTableOfTheCorrectedZoneThrow)
+// Dice whose next 2D throws are `rolls`.
+TRAND diceRolling(std::initializer_list<int> rolls)
 {
-    // A cold star: every belt gets z + 2. Throws of z = 2D and the row are
-    // replayed, then the three shares' throws.
-    TMAINWORLD mainWorld;
-    mainWorld.GENERATE(3, 1, 2, 3);
-    TBODYSTAR star(nullptr);
-    star.spectral = 69;
-    star.sizeClass = STAR_D;
-    for (int32_t s = 0; s < 200; ++s) {
+    for (uint32_t state = 1;; ++state) {
+        TRAND probe;
+        probe.state = state;
+        bool all = true;
+        for (const int roll : rolls)
+            all = all && probe.D(2) == roll;
+        if (all) {
+            TRAND dice;
+            dice.state = state;
+            return dice;
+        }
+    }
+}
+
+// The composition rows of the three tables (z up to 4, 5-8, 9 and more) by the
+// row throw 2-12, n m c in hundredths.
+constexpr int kComposition[3][11][3] = {
+    {{40, 30, 30},
+     {40, 40, 20},
+     {40, 40, 20},
+     {40, 40, 20},
+     {40, 40, 20},
+     {50, 40, 10},
+     {50, 40, 10},
+     {50, 40, 10},
+     {50, 30, 20},
+     {60, 30, 10},
+     {60, 40, 0}},
+    {{20, 50, 30},
+     {30, 50, 20},
+     {20, 60, 20},
+     {20, 60, 20},
+     {30, 60, 10},
+     {20, 70, 10},
+     {10, 70, 20},
+     {10, 80, 10},
+     {10, 80, 10},
+     {0, 80, 20},
+     {0, 90, 10}},
+    {{20, 30, 50},
+     {20, 30, 50},
+     {20, 30, 50},
+     {10, 30, 60},
+     {10, 30, 60},
+     {10, 20, 70},
+     {10, 20, 70},
+     {10, 10, 80},
+     {0, 10, 90},
+     {0, 10, 90},
+     {0, 20, 80}},
+};
+
+// A G2 V star: orbit 3 is temperate (no correction), orbit 0 hot (z - 4),
+// orbit 6 cold (z + 2).
+TEST_F(BodyToids, CompositionFromEveryCellOfTheTables)
+{
+    Place place(1);
+    for (int table = 0; table < 3; ++table) {
+        const int zThrows[3][4] = {{2, 3, 4, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+        for (int row = 2; row <= 12; ++row) {
+            auto* belt = new TBODYTOIDS(nullptr);
+            place.star.DROPIN(belt, 3.0);
+            TRAND dice = diceRolling({zThrows[table][row % 4], row, 7, 7, 7});
+            double n, m, c;
+            belt->GENERATEZONES(dice, n, m, c);
+            const int* cell = kComposition[table][row - 2];
+            EXPECT_NEAR(n, cell[0] * 0.01, 1e-9) << table << " " << row;
+            EXPECT_NEAR(m, cell[1] * 0.01, 1e-9) << table << " " << row;
+            EXPECT_NEAR(c, cell[2] * 0.01, 1e-9) << table << " " << row;
+        }
+    }
+    // The corrected throw picks the table: cold 3 + 2 and hot 12 - 4 read the
+    // middle one, row 2 (20 50 30); hot 8 - 4 the first, row 2 (40 30 30).
+    const struct {
+        double orbit;
+        int zThrow;
+        int n, m, c;
+    } corrected[] = {{6.0, 3, 20, 50, 30}, {0.0, 12, 20, 50, 30}, {0.0, 8, 40, 30, 30}, {6.0, 7, 20, 30, 50}};
+    for (const auto& k : corrected) {
         auto* belt = new TBODYTOIDS(nullptr);
-        star.DROPIN(belt, 2.0);
-        ASSERT_LT(belt->TEMPERATUREAT(2.0, 0.3, 1.1), 258.0);
-        TRAND dice, copy;
-        dice.SRAND(s);
-        copy = dice;
+        place.star.DROPIN(belt, k.orbit);
+        TRAND dice = diceRolling({k.zThrow, 2, 7, 7, 7});
         double n, m, c;
         belt->GENERATEZONES(dice, n, m, c);
-        const int z = copy.D(2) + 2;
-        const int row = copy.D(2);
-        const int dn = copy.D(2), dm = copy.D(2), dc = copy.D(2);
-        if (z >= 5 && z <= 8 && row == 2) {
-            // 20 50 30, all shares above 0 whatever the throws.
-            const double h = ((dn + 20 - 7) + (dm + 50 - 7) + (dc + 30 - 7)) * 0.01 - 1.0;
-            EXPECT_NEAR(n, (dn + 20 - 7) * 0.01 - h / 3, 1e-12);
-            EXPECT_NEAR(m, (dm + 50 - 7) * 0.01 - h / 3, 1e-12);
-            EXPECT_NEAR(c, (dc + 30 - 7) * 0.01 - h / 3, 1e-12);
-        }
-        EXPECT_EQ(dice.state, copy.state);
+        EXPECT_NEAR(n, k.n * 0.01, 1e-9) << k.orbit << " " << k.zThrow;
+        EXPECT_NEAR(m, k.m * 0.01, 1e-9) << k.orbit << " " << k.zThrow;
+        EXPECT_NEAR(c, k.c * 0.01, 1e-9) << k.orbit << " " << k.zThrow;
+    }
+}
+
+// The shares' throws then the excess taken off each share, and a negative
+// share moved into the next: worked by hand from the cells.
+TEST_F(BodyToids, CompositionSharesBroughtToOne)
+{
+    Place place(1);
+    const struct {
+        std::initializer_list<int> rolls;
+        double n, m, c;
+    } cases[] = {
+        // 20 50 30 with 12 2 7: 0.25 0.45 0.30, excess 0 each.
+        {{7, 2, 12, 2, 7}, 0.25, 0.45, 0.30},
+        // 60 40 0 with 7 7 2: 0.60 0.40 -0.05, + 0.05 / 3 each; c's -0.1 / 3 into n.
+        {{2, 12, 7, 7, 2}, 0.6 - 0.05 / 3, 0.4 + 0.05 / 3, 0.0},
+        // 0 80 20 with 2 12 12: -0.05 0.85 0.25, excess 0.05 / 3; n into m.
+        {{7, 11, 2, 12, 12}, 0.0, 0.85 - 0.05 / 3 - 0.05 - 0.05 / 3, 0.25 - 0.05 / 3},
+    };
+    for (const auto& k : cases) {
+        auto* belt = new TBODYTOIDS(nullptr);
+        place.star.DROPIN(belt, 3.0);
+        TRAND dice = diceRolling(k.rolls);
+        double n, m, c;
+        belt->GENERATEZONES(dice, n, m, c);
+        EXPECT_NEAR(n, k.n, 1e-9);
+        EXPECT_NEAR(m, k.m, 1e-9);
+        EXPECT_NEAR(c, k.c, 1e-9);
+        EXPECT_NEAR(n + m + c, 1.0, 1e-9);
     }
 }
 

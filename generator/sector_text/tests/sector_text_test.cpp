@@ -454,6 +454,46 @@ TEST(SectorImport, ShortAndBlankAllegiancesComeBackFromTheirColumns)
     EXPECT_EQ(readText(home("again.txt")), readText(home("codes.txt")));
 }
 
+// Import reads 'B' as a naval base with a way station; export writes that
+// pair as 'B' in the naval column, so it comes back; the other flags are as
+// their letters give them.
+TEST(SectorImport, BasesComeBackFromTheirLetters)
+{
+    useIni();
+    stelvane_test::MessageRecorder messages;
+    const struct {
+        int32_t bases;
+        const char* letters;
+    } cases[] = {{1 | 8, " B "}, {1 | 2 | 4 | 8, "SBM"}, {1, " N "}, {2 | 4, "S M"}, {0, "   "}};
+    {
+        TIMPERIUM u;
+        for (int32_t x = 0; x < 5; ++x) {
+            TSYSTEM* s = u.GENERATE(x, 0, 0);
+            s->mainWorld.bases = cases[x].bases;
+            ASSERT_EQ(u.SAVETODISK(s), 0);
+            u.DELETE(s);
+        }
+        ASSERT_EQ(u.EXPORT(home("bases.txt").c_str(), 0, 0, 0), 0);
+    }
+    std::ifstream exported(home("bases.txt"));
+    int found = 0;
+    for (std::string line; std::getline(exported, line);) {
+        const int x = std::stoi(line.substr(14, 2)) - 1;
+        if (line.substr(16, 2) != "01" || x >= 5)
+            continue;
+        EXPECT_EQ(line.substr(29, 3), cases[x].letters) << line;
+        ++found;
+    }
+    EXPECT_EQ(found, 5);
+    TIMPERIUM again;
+    ASSERT_EQ(again.IMPORT(home("bases.txt").c_str(), 0, 0, 0, nullptr), 0);
+    for (int32_t x = 0; x < 5; ++x) {
+        TSYSTEM* s = again.GENERATE(x, 0, 0);
+        EXPECT_EQ(s->mainWorld.bases, cases[x].bases) << x;
+        again.DELETE(s);
+    }
+}
+
 TEST(SectorImport, ShortOlderFormatFileChangesNothing)
 {
     useIni();

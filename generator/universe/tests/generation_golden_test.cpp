@@ -237,8 +237,8 @@ TEST(Generation, PlacesOfBothModelsGiveThePinnedTextsRecordsAndDraws)
 {
     useShippedIni();
     int32_t imperium = 0, sysgen = 0;
-    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 1415460227972867844u);
-    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 17084464128209710613u);
+    EXPECT_EQ(generationHash<TIMPERIUM>(imperium), 15448859195014143379u);
+    EXPECT_EQ(generationHash<TSYSGEN>(sysgen), 13723265409857813840u);
     EXPECT_GT(imperium, 250);
     EXPECT_GT(sysgen, 250);
 }

@@ -83,7 +83,7 @@ TEST(TSECRECORD, EveryCellExistsAsGeneratedInSectorsOfEverySign)
         ASSERT_NE(r, nullptr);
         forSectorCells(*u, c, [&](int32_t x, int32_t y, int32_t z) {
             ASSERT_EQ(u->SYSEXISTS(x, y, z), u->EXISTS(x, y, z)) << x << ", " << y << ", " << z;
-            EXPECT_EQ(r->table[u->SYSOFF(x, y, z)], u->EXISTS(x, y, z));
+            EXPECT_EQ(r->STATE(x, y, z), u->EXISTS(x, y, z));
         });
         EXPECT_EQ(r->file, -1);
         EXPECT_TRUE(fs::is_empty(sf::saveDir()));

@@ -1,6 +1,6 @@
 // Shared main of the desktop test binaries: a fresh STELVANE_HOME (and
-// XDG_DATA_HOME inside it) as in the plain tests, one wxApp for the process,
-// wx assertions as test failures and wx logs on stderr.
+// XDG_DATA_HOME and XDG_RUNTIME_DIR inside it) as in the plain tests, one
+// wxApp for the process, wx assertions as test failures and wx logs on stderr.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/log.h>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +30,11 @@ int main(int argc, char** argv)
         return 2;
     ::setenv("STELVANE_HOME", dir.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir + "/xdg-data").c_str(), 1);
+    // The sockets of the one-running-copy check stay in the run's folder too.
+    const std::string runtime = dir + "/runtime";
+    if (::mkdir(runtime.c_str(), 0700) != 0)
+        return 2;
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
     wxSetAssertHandler(
         [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {

@@ -18,6 +18,7 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -119,6 +120,37 @@ TEST(Dialog, ShortControlsGrowCentredAndRadioGroupsStartUnset)
     dynamic_cast<wxRadioButton*>(dlg.item(11))->SetValue(true);
     EXPECT_TRUE(radio(11));
     EXPECT_FALSE(radio(12));
+}
+
+TEST(Dialog, LabelsAlignTheirTextLeftCentredOrRight)
+{
+    const struct {
+        unsigned style;
+        int inkLeft, inkRight;  // where the text's ink may lie, in pixels of the 150-pixel label
+    } table[] = {{0, 0, 40}, {kCentred, 50, 100}, {kRightAligned, 110, 150}};
+    Dialog dlg(nullptr,
+               {"Align",
+                100,
+                50,
+                false,
+                {{ControlKind::Label, 10, 0, 2, 100, 10, "Mm", table[0].style},
+                 {ControlKind::Label, 11, 0, 18, 100, 10, "Mm", table[1].style},
+                 {ControlKind::Label, 12, 0, 34, 100, 10, "Mm", table[2].style}}},
+               Resources("."));
+    const wxImage picture = stelvane_test::renderedPicture(dlg, stelvane_test::home() / "align.png");
+    for (int k = 0; k < 3; ++k) {
+        const wxRect place = dlg.item(10 + k)->GetRect();
+        int left = place.width, right = -1;
+        for (int y = place.y; y < place.GetBottom(); ++y)
+            for (int x = 0; x < place.width; ++x)
+                if (picture.GetRed(place.x + x, y) < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LE(left, right) << k;  // some ink
+        EXPECT_GE(left, table[k].inkLeft) << k;
+        EXPECT_LT(right, table[k].inkRight) << k;
+    }
 }
 
 TEST(MessageBox, HookAnswersAndCaptionDefaultsToTheProgram)

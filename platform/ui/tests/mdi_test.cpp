@@ -516,6 +516,16 @@ TEST_F(Mdi, FilesDroppedOnTheFrameAreOpened)
     EXPECT_EQ(docs[0]->title(), "one.nte");
     EXPECT_EQ(docs[1]->title(), "two.nte");
     EXPECT_EQ(static_cast<NoteDocument*>(docs[1])->text, "abc");
+
+    // A name relative to the current folder is opened and listed whole.
+    ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    MdiDocument* doc = manager->openDocument("two.nte");
+    std::filesystem::current_path(before);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->pathName(), folder / "two.nte");
+    EXPECT_EQ(manager->recentFiles().front(), (folder / "two.nte").string());
 }
 
 // The note program started with a relative name while this copy serves: it

@@ -39,6 +39,45 @@ TEST(CellContent, TextsAndMarksOfAGeneratedSystem)
     EXPECT_TRUE(messages.texts().empty());
 }
 
+// A hand-made world at a generated place: each base alone, and the picture,
+// water and gas-giant marks by its digits.
+TEST(CellContent, MarksOfAHandMadeWorld)
+{
+    viewer_test::useShippedIni();
+    TIMPERIUM universe;
+    int32_t x = 0;
+    while (!universe.SYSEXISTS(x, 0, 0))
+        ++x;
+    TSYSTEM* s = universe.GENERATE(x, 0, 0);
+    struct Case {
+        int16_t bases;
+        int16_t size, hydrographics, gasGiants;
+        bool naval, scout, local, water, giants;
+        int picture;
+    };
+    // Base flags 1 naval, 2 scout, 4 local; pictures 3 belt, 4 wet, 5 dry.
+    const Case cases[] = {
+        {2, 5, 0, 0, false, true, false, false, false, 5}, {4, 5, 3, 2, false, false, true, true, true, 4},
+        {1, 0, 4, 1, true, false, false, true, true, 3},   {0, 8, 10, 0, false, false, false, true, false, 4},
+        {7, 0, 0, 3, true, true, true, false, true, 3},
+    };
+    for (const Case& c : cases) {
+        TMAINWORLD& w = s->mainWorld;
+        w.bases = c.bases;
+        w.upp.siz.ASSIGN(c.size);
+        w.upp.hyd.ASSIGN(c.hydrographics);
+        w.gasGiants = c.gasGiants;
+        const CellContent content = cellContent(*s);
+        EXPECT_EQ(content.naval, c.naval) << c.bases;
+        EXPECT_EQ(content.scout, c.scout) << c.bases;
+        EXPECT_EQ(content.local, c.local) << c.bases;
+        EXPECT_EQ(content.water, c.water) << c.hydrographics;
+        EXPECT_EQ(content.gasGiants, c.giants) << c.gasGiants;
+        EXPECT_EQ(content.picture, c.picture) << c.size << "," << c.hydrographics;
+    }
+    universe.DELETE(s);
+}
+
 TEST(CellContent, WorldPictureBySizeThenWater)
 {
     struct Case {

@@ -174,33 +174,42 @@ TEST_F(MapTest, ZoomSwitchesNameKindsAndFitsTheWindow)
     EXPECT_FALSE(map.flags() & MAP_ZOOMED_OUT);
 }
 
-TEST_F(MapTest, AWindowBelowOneCellGivesRadiusZeroAndGrowsToTheCell)
+// Fitting a window: below one cell the radius is 0 and a window of 50 x 30
+// grows to the cell (121 x 97 zoomed in); an exact fit keeps its radius; past
+// what a window of 4096 pixels shows the radius is cut.
+TEST_F(MapTest, FitRadiusByTheWindowsSize)
 {
-    RecordingHost host({50, 30});
-    UniverseMap map;
-    map.setUniverse(&imperium);
-    map.setFlags(MAP_HEX);
-    map.Goto(0, 0, 0);
-    map.setHost(&host);
-    map.FitRadius(-1, -1);
-    EXPECT_EQ(map.radiusX(), 0);
-    EXPECT_EQ(map.radiusY(), 0);
-    ASSERT_EQ(host.resizedTo.size(), 1u);
-    EXPECT_EQ(host.resizedTo[0].width, 121);
-    EXPECT_EQ(host.resizedTo[0].height, 97);
+    const struct {
+        uint8_t flags;
+        int width, height;
+        int radiusX, radiusY;
+        std::vector<Extent> resized;
+    } cases[] = {
+        {MAP_HEX, -1, -1, 0, 0, {{121, 97}}},
+        {MAP_ZOOMED_OUT, 60, 36, 2, 1, {}},
+        {MAP_ZOOMED_OUT | MAP_HEX, 100000, 100000, (4096 - 12) / 24, (4096 - 18) / 24, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host({50, 30});
+        UniverseMap map;
+        map.setUniverse(&imperium);
+        map.setFlags(c.flags);
+        map.Goto(0, 0, 0);
+        if (!c.resized.empty())
+            map.setHost(&host);
+        map.FitRadius(c.width, c.height);
+        EXPECT_EQ(map.radiusX(), c.radiusX) << c.width;
+        EXPECT_EQ(map.radiusY(), c.radiusY) << c.height;
+        EXPECT_LE(map.fullExtent().height, UniverseMap::MAX_SIDE);
+        ASSERT_EQ(host.resizedTo.size(), c.resized.size()) << c.width;
+        for (std::size_t i = 0; i < c.resized.size(); ++i) {
+            EXPECT_EQ(host.resizedTo[i].width, c.resized[i].width);
+            EXPECT_EQ(host.resizedTo[i].height, c.resized[i].height);
+        }
+    }
 }
 
-TEST_F(MapTest, AnExactFitKeepsTheRadius)
-{
-    UniverseMap map;
-    map.setUniverse(&imperium);
-    map.setFlags(MAP_ZOOMED_OUT);
-    map.FitRadius(60, 36);
-    EXPECT_EQ(map.radiusX(), 2);
-    EXPECT_EQ(map.radiusY(), 1);
-}
-
-TEST_F(MapTest, TheRadiusIsCutToWhatA4096PixelWindowShows)
+TEST_F(MapTest, SetRadiusIsCutToWhatA4096PixelWindowShows)
 {
     UniverseMap map;
     map.setUniverse(&imperium);
@@ -208,8 +217,34 @@ TEST_F(MapTest, TheRadiusIsCutToWhatA4096PixelWindowShows)
     map.SetRadius(30000, 30000);
     EXPECT_EQ(map.radiusX(), (4096 - 12) / 24);
     EXPECT_LE(map.fullExtent().height, UniverseMap::MAX_SIDE);
-    map.FitRadius(100000, 100000);
-    EXPECT_EQ(map.radiusX(), (4096 - 12) / 24);
+}
+
+// Each move command of the view and of the map's menu: left -s, right +s,
+// up -t, down +t, rise -z, fall +z; s and t the radius zoomed out, else 1.
+TEST_F(MapTest, MoveCommandsByTheirTable)
+{
+    const struct {
+        int view, map;
+        int dx, dy, dz;
+    } moves[] = {
+        {32771, 4363, -1, 0, 0}, {32772, 4364, 1, 0, 0},  {32773, 4365, 0, -1, 0},
+        {32774, 4366, 0, 1, 0},  {32775, 4367, 0, 0, -1}, {32776, 4368, 0, 0, 1},
+    };
+    for (const bool zoomedOut : {false, true})
+        for (const auto& m : moves)
+            for (const int command : {m.view, m.map}) {
+                UniverseMap map;
+                map.setUniverse(&imperium);
+                map.SetRadius(5, 3);
+                if (zoomedOut)
+                    map.setFlags(MAP_ZOOMED_OUT);
+                map.Goto(10, 20, 30);
+                map.Command(command);
+                const int s = zoomedOut ? 5 : 1, t = zoomedOut ? 3 : 1;
+                EXPECT_EQ(map.centreX(), 10 + m.dx * s) << command << " " << zoomedOut;
+                EXPECT_EQ(map.centreY(), 20 + m.dy * t) << command << " " << zoomedOut;
+                EXPECT_EQ(map.centreZ(), 30 + m.dz) << command << " " << zoomedOut;
+            }
 }
 
 TEST_F(MapTest, TheCentreStaysWhereCentrePlusRadiusIsA32BitPlace)
