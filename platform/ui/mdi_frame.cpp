@@ -120,7 +120,7 @@ void MdiFrame::addFrameCommands()
     commands_.on(wxID_NEW, [this] { manager_.newDocument(); });
     commands_.on(wxID_OPEN, [this] { manager_.openWithDialog(); });
     commands_.on(
-        wxID_CLOSE,
+        kFileClose,
         [this] {
             if (MdiDocument* doc = activeDocument())
                 manager_.CloseDocument(doc);
@@ -134,7 +134,7 @@ void MdiFrame::addFrameCommands()
         },
         withDocument);
     commands_.on(
-        wxID_SAVEAS,
+        kFileSaveAs,
         [this] {
             if (MdiDocument* doc = activeDocument())
                 doc->SaveAs();
