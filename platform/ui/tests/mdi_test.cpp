@@ -12,8 +12,6 @@
 #include "pdf_print.h"
 #include "private_profile.h"
 #include "standard_menus.h"
-#include <memory>
-#include <algorithm>
 #include "test_support.h"
 #include "ui_test_support.h"
 
@@ -29,8 +27,10 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fstream>
