@@ -25,7 +25,7 @@ platform::ui::DialogTemplate diceTemplate()
                 {ControlKind::AutoRadioButton, 1003, 4, 16, 64, 10, "Average (2)"},
                 {ControlKind::AutoRadioButton, 1004, 4, 28, 64, 10, "Difficult (2½)"},
                 {ControlKind::AutoRadioButton, 1005, 4, 40, 64, 10, "Formidable (3)"},
-                {ControlKind::AutoRadioButton, 1006, 4, 52, 64, 10, "Staggering (3½)"},
+                {ControlKind::AutoRadioButton, 1006, 4, 52, 76, 10, "Staggering (3½)"},
                 {ControlKind::AutoRadioButton, 1007, 4, 64, 64, 10, "Impossible (4)"},
                 {ControlKind::PushButton, CDiceDlg::kRollButton, 4, 76, 50, 14, "&Roll"},
                 {ControlKind::Label, kNoId, 64, 80, 8, 8, "="},

@@ -2,8 +2,8 @@
 // a sector text file for the two-dimensional model or (selector bit 0) the
 // three-dimensional one; the two-dimensional model also takes the older binary
 // format. A refused file leaves the sector as it was; an accepted one gives
-// systems whose texts are bounded; what export writes imports back whole
-// (exported again, it gives the same text).
+// systems whose texts are bounded; what export writes imports back whole: the
+// systems imported again from it hold the records of those first imported.
 #include "fuzz_support.h"
 #include "system_checks.h"
 
@@ -13,8 +13,10 @@
 #include "universe/sysgen.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -42,21 +44,44 @@ struct Sector {
     int32_t sx, sy, sz, ox, oy, oz;
 };
 
-// Checks every system of the sector that a stored record holds, as it is read.
-void checkStoredSystems(TUNIVERSE& u, const Sector& s)
+// The record of a system's fields: with the name a generated world makes on
+// demand, and nothing of an absent star but its absence (what a star holds once
+// it is absent is not the system's).
+std::string fieldsOf(TSYSTEM& system)
 {
+    system.mainWorld.SNAME();
+    for (TSTAR& star : system.mainWorld.stars)
+        if (!star.present()) {
+            star.typeRoll = star.sizeRoll = 0;
+            star.spectral = -1;
+            star.sizeClass = STAR_NONE;
+        }
+    return stelvane_fuzz::recordOf(system);
+}
+
+// The record of each system of the sector, by its cell.
+using Records = std::map<std::tuple<int32_t, int32_t, int32_t>, std::string>;
+
+// Checks every system of the sector that a stored record holds, as it is read,
+// and gives the records of all its systems.
+Records sectorRecords(TUNIVERSE& u, const Sector& s)
+{
+    Records records;
     TSECRECORD* record = u.SECFIND(s.ox, s.oy, s.oz);
     check(record != nullptr, "the sector has a record");
     for (int32_t x = 0; x < u.sectorW; ++x)
         for (int32_t y = 0; y < u.sectorH; ++y)
             for (int32_t z = 0; z < u.sectorD; ++z) {
                 const int32_t cx = s.ox + x, cy = s.oy + y, cz = s.oz + z;
-                if (u.SYSEXISTS(cx, cy, cz) == 0 || !record->storedAt(cx, cy, cz))
+                if (u.SYSEXISTS(cx, cy, cz) == 0)
                     continue;
                 TSYSTEM* system = u.GENERATE(cx, cy, cz);
-                stelvane_fuzz::checkSystem(*system, cx, cy, cz);
+                if (record->storedAt(cx, cy, cz))
+                    stelvane_fuzz::checkSystem(*system, cx, cy, cz);
+                records[{cx, cy, cz}] = fieldsOf(*system);
                 u.DELETE(system);
             }
+    return records;
 }
 
 }  // namespace
@@ -98,16 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     s.ox = s.sx * u->sectorW;
     s.oy = s.sy * u->sectorH;
-    checkStoredSystems(*u, s);
+    const Records imported = sectorRecords(*u, s);
     check(u->EXPORT(scratch("export.txt").c_str(), s.sx, s.sy, s.sz) == 0, "an imported sector exports");
     u.reset();
 
     emptySaveDir();
     auto again = universe(threeD);
     check(again->IMPORT(scratch("export.txt").c_str(), s.sx, s.sy, s.sz, "Fuzz") == 0, "an exported sector imports");
-    checkStoredSystems(*again, s);
-    check(again->EXPORT(scratch("again.txt").c_str(), s.sx, s.sy, s.sz) == 0, "a reimported sector exports");
-    check(stelvane_fuzz::readFile(scratch("export.txt")) == stelvane_fuzz::readFile(scratch("again.txt")),
-          "what export writes imports back whole");
+    check(sectorRecords(*again, s) == imported, "what export writes imports back whole");
     return 0;
 }

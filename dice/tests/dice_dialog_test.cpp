@@ -49,7 +49,7 @@ TEST(DiceDialog, ControlsSitWhereTheTemplatePutsThem)
         {1003, 4, 16, 64, 10, "Average (2)"},
         {1004, 4, 28, 64, 10, "Difficult (2½)"},
         {1005, 4, 40, 64, 10, "Formidable (3)"},
-        {1006, 4, 52, 64, 10, "Staggering (3½)"},
+        {1006, 4, 52, 76, 10, "Staggering (3½)"},
         {1007, 4, 64, 64, 10, "Impossible (4)"},
         {1012, 4, 76, 50, 14, "&Roll"},
         {1013, 76, 80, 40, 8, "Total"},
@@ -160,6 +160,22 @@ TEST(DiceDialog, RendersGreyWithTheRolledFaces)
     EXPECT_FALSE(stelvane_test::showsPicture(picture, {132, 7}, six));
     // The message is drawn in black on grey.
     EXPECT_GE(stelvane_test::distinctColours(picture, dlg.item(CDiceDlg::kMessageItem)->GetRect()), 2);
+    // Unchecked and checked radio circles stand out of the grey: white inside,
+    // a dark frame; the checked one has its dot; every label is whole.
+    for (int id : {1002, 1007}) {
+        const wxRect r = dlg.item(id)->GetRect();
+        int white = 0, dark = 0;
+        for (int x = r.x; x < r.x + 16; ++x)
+            for (int y = r.y; y < r.GetBottom(); ++y) {
+                const int sum = picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y);
+                white += sum > 3 * 240;
+                dark += sum < 3 * 80;
+            }
+        EXPECT_GT(white, 20) << id;
+        EXPECT_GT(dark, id == 1007 ? 30 : 15) << id;
+    }
+    for (int id = 1002; id <= 1007; ++id)
+        EXPECT_LE(dlg.item(id)->GetBestSize().x, dlg.item(id)->GetSize().x) << id;
     dlg.Hide();
 }
 

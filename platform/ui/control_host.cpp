@@ -15,9 +15,28 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 
 namespace platform::ui {
 namespace {
+
+// The theme draws radio circles and check boxes in a light grey that vanishes
+// on a grey dialog: white marks of the dialogs' small size, with a frame and a
+// dot or tick in the text colour.
+struct CssAccess : wxWindow {
+    using wxWindow::GTKApplyCssStyle;
+};
+
+void markInContrast(wxWindow& control, const wxColour& text)
+{
+    const std::string colour = text.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+    const std::string css =
+        "radio, check { min-width: 12px; min-height: 12px; margin: 0 3px 0 0; padding: 0; "
+        "background-image: none; background-color: #ffffff; border: 1px solid " +
+        colour + "; color: " + colour + "; }";
+    void (wxWindow::*apply)(const char*) = &CssAccess::GTKApplyCssStyle;
+    (control.*apply)(css.c_str());
+}
 
 // The static frames and rectangles of a template: a black outline, or a
 // black or grey fill.
@@ -172,6 +191,8 @@ void ControlHost::createControl(const ControlTemplate& c, const std::optional<wx
         w->SetForegroundColour(*labelColour);
         w->SetBackgroundColour(window_->GetBackgroundColour());
     }
+    if (labelColour && (c.kind == ControlKind::AutoRadioButton || c.kind == ControlKind::CheckBox))
+        markInContrast(*w, *labelColour);
     if (growsToLeastHeight(c.kind))
         growToLeastHeight(*w, place);
     if (c.style & kHidden)

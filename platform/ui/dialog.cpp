@@ -70,7 +70,7 @@ Dialog::Dialog(wxWindow* parent, const DialogTemplate& t, Resources resources)
     });
     Bind(wxEVT_CHAR_HOOK, &Dialog::onCharHook, this);
     Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& e) { popUpSystemMenu(e.GetPosition()); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { systemCommand(e.GetId()); });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { systemCommand(fromMenuId(e.GetId())); });
     Bind(wxEVT_PAINT, &Dialog::onPaint, this);
 }
 

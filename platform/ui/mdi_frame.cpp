@@ -120,7 +120,7 @@ void MdiFrame::addFrameCommands()
     commands_.on(wxID_NEW, [this] { manager_.newDocument(); });
     commands_.on(wxID_OPEN, [this] { manager_.openWithDialog(); });
     commands_.on(
-        wxID_CLOSE,
+        kFileClose,
         [this] {
             if (MdiDocument* doc = activeDocument())
                 manager_.CloseDocument(doc);
@@ -134,7 +134,7 @@ void MdiFrame::addFrameCommands()
         },
         withDocument);
     commands_.on(
-        wxID_SAVEAS,
+        kFileSaveAs,
         [this] {
             if (MdiDocument* doc = activeDocument())
                 doc->SaveAs();
@@ -145,7 +145,7 @@ void MdiFrame::addFrameCommands()
     commands_.on(
         wxID_PREVIEW, [this] { printActiveView(true); }, withDocument);
     commands_.on(wxID_PRINT_SETUP, [this] { printSetup(this); });
-    commands_.on(wxID_EXIT, [this] { Close(); });
+    commands_.on(kAppExit, [this] { Close(); });
     for (int i = 0; i < kListed; ++i)
         commands_.on(wxID_FILE1 + i, [this, i] { manager_.openRecentFile(static_cast<std::size_t>(i)); });
 
@@ -333,13 +333,13 @@ void MdiFrame::refreshMenuBar(wxMenuBar* bar)
 {
     if (!bar)
         return;
-    if (wxMenu* file = menuHolding(*bar, wxID_EXIT)) {
+    if (wxMenu* file = menuHolding(*bar, kAppExit)) {
         removeItems(*file, wxID_FILE1, kListed, kRecentSeparator);
         const auto& files = manager_.recentFiles();
         const std::size_t count = std::min<std::size_t>(files.size(), kListed);
         if (count > 0) {
             std::size_t at = 0;
-            while (at < file->GetMenuItemCount() && file->FindItemByPosition(at)->GetId() != wxID_EXIT)
+            while (at < file->GetMenuItemCount() && file->FindItemByPosition(at)->GetId() != kAppExit)
                 ++at;
             for (std::size_t i = 0; i < count; ++i)
                 file->Insert(at + i, wxID_FILE1 + static_cast<int>(i),

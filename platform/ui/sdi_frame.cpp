@@ -1,6 +1,7 @@
 #include "sdi_frame.h"
 
 #include "print_commands.h"
+#include "standard_menus.h"
 
 #include <wx/filedlg.h>
 
@@ -79,7 +80,7 @@ void SdiFrame::onCommand(wxCommandEvent& event)
     case wxID_PRINT: filePrint(); break;
     case wxID_PREVIEW: filePrintPreview(); break;
     case wxID_PRINT_SETUP: filePrintSetup(); break;
-    case wxID_EXIT: Close(); break;
+    case kAppExit: Close(); break;
     default: event.Skip(); break;
     }
 }

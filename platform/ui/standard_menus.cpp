@@ -12,9 +12,9 @@ wxMenu* makeFileMenu(bool withDocument, bool withPrinting)
     m->Append(wxID_NEW, "&New\tCtrl+N", "Create a new document");
     m->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open an existing document");
     if (withDocument) {
-        m->Append(wxID_CLOSE, "&Close", "Close the active document");
+        m->Append(kFileClose, "&Close", "Close the active document");
         m->Append(wxID_SAVE, "&Save\tCtrl+S", "Save the active document");
-        m->Append(wxID_SAVEAS, "Save &As...", "Save the active document with a new name");
+        m->Append(kFileSaveAs, "Save &As...", "Save the active document with a new name");
     }
     if (withPrinting) {
         m->AppendSeparator();
@@ -25,7 +25,7 @@ wxMenu* makeFileMenu(bool withDocument, bool withPrinting)
         m->Append(wxID_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options");
     }
     m->AppendSeparator();
-    m->Append(wxID_EXIT, "E&xit", "Quit the application; prompts to save documents");
+    m->Append(kAppExit, "E&xit", "Quit the application; prompts to save documents");
     return m;
 }
 

@@ -8,6 +8,12 @@ namespace platform::ui {
 inline constexpr int kViewToolbar = 0x5E00;
 inline constexpr int kViewStatusBar = 0x5E01;
 inline constexpr int kWindowNew = 0x5E02;
+// Exit, Close and Save As: items of wxID_EXIT, wxID_CLOSE and wxID_SAVEAS
+// would show the toolkit's stock keys (Ctrl+Q, Ctrl+W, Shift+Ctrl+S), which
+// the framework's items have not.
+inline constexpr int kAppExit = 0x5E03;
+inline constexpr int kFileClose = 0x5E04;
+inline constexpr int kFileSaveAs = 0x5E05;
 
 // The framework's standard menus, with their usual texts, keys and prompts.
 // File: New, Open, then with a document Close, Save, Save As; with printing

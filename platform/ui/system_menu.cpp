@@ -17,7 +17,7 @@ std::unique_ptr<wxMenu> SystemMenu::build() const
         if (item.id == 0)
             menu->AppendSeparator();
         else
-            menu->Append(item.id, wxString::FromUTF8(item.text));
+            menu->Append(toMenuId(item.id), wxString::FromUTF8(item.text));
     }
     return menu;
 }

@@ -24,6 +24,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -268,6 +269,26 @@ TEST_F(ViewerWindow, ChangesTheSectorFileRefusesAreSaidAndNotShown)
                                                  "; the map shows the sector as it is stored.");
         EXPECT_EQ(map.FocusedSystem() != nullptr, c.onSystem) << c.what;
     }
+    closeFrame(frame);
+}
+
+TEST_F(ViewerWindow, MenusShowOnlyTheKeysTheirTextsName)
+{
+    CMainFrame* frame = openFrame();
+    // Items of these ids show the toolkit's stock keys unless their text names one.
+    const int keyed[] = {wxID_EXIT, wxID_CLOSE, wxID_SAVEAS, wxID_NEW,  wxID_OPEN,  wxID_SAVE,      wxID_PRINT,
+                         wxID_UNDO, wxID_REDO,  wxID_CUT,    wxID_COPY, wxID_PASTE, wxID_SELECTALL, wxID_FIND};
+    std::vector<std::pair<std::string, int>> items;
+    for (std::size_t i = 0; i < frame->GetMenuBar()->GetMenuCount(); ++i)
+        collect(*frame->GetMenuBar()->GetMenu(i), items);
+    bool sawExit = false;
+    for (const auto& [label, id] : items) {
+        if (label.find('\t') == std::string::npos) {
+            EXPECT_EQ(std::count(std::begin(keyed), std::end(keyed), id), 0) << label;
+        }
+        sawExit = sawExit || label == "E&xit";
+    }
+    EXPECT_TRUE(sawExit);
     closeFrame(frame);
 }
 

@@ -7,6 +7,7 @@
 #include "wx_ids.h"
 
 #include "resources.h"
+#include "standard_menus.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -27,7 +28,7 @@ wxMenuBar* makeMenuBar()
     file->Append(wxID_PREVIEW, "Print Pre&view");
     file->Append(wxID_PRINT_SETUP, "P&rint Setup...");
     file->AppendSeparator();
-    file->Append(wxID_EXIT, "E&xit");
+    file->Append(platform::ui::kAppExit, "E&xit");
     auto* edit = new wxMenu;
     edit->Append(toWxId(CMD_VIEW_LEFT), "&Left    Ctrl+H", "Move View Left");
     edit->Append(toWxId(CMD_VIEW_RIGHT), "&Right    Ctrl+L");

@@ -223,7 +223,7 @@ TEST_F(StelMap, PaintingMarksTheMapAndClosingOffersToSave)
     EXPECT_EQ(statusText(), "26,71");
 
     stelvane_test::MessageBoxRecorder boxes({platform::ui::IDCANCEL});
-    ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+    ASSERT_TRUE(frame->runCommand(platform::ui::kFileClose));
     settle();
     ASSERT_EQ(boxes.asked().size(), 1u);
     EXPECT_EQ(boxes.asked()[0].text, "Save changes to SveMap1?");
@@ -248,7 +248,7 @@ TEST_F(StelMap, SavedMapsOpenAgainAndDamagedOnesAreRefused)
     const auto file = folder / "painted.map";
     {
         FileDialogAnswer answer(file.string());
-        ASSERT_TRUE(frame->runCommand(wxID_SAVEAS));
+        ASSERT_TRUE(frame->runCommand(platform::ui::kFileSaveAs));
     }
     EXPECT_FALSE(v->map().IsModified());
     manager->closeAllDocuments();

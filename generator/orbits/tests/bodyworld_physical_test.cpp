@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -464,6 +465,74 @@ TEST(TBODYWORLDPhysical, ResourcesAddTheRowsThatApplyAndAThrowEach)
         EXPECT_EQ(got, want) << "tech " << world.digits.tech;
         EXPECT_EQ(dice.state, probe.state);
     }
+}
+
+// The taint tables by the atmosphere digit and a 2D of 2-12: taint alone for
+// 2, 4, 7, 9; type and taint for 10 and 12; type and temperature, taint 10, for 11.
+TEST(TBODYWORLDPhysical, TaintByItsTables)
+{
+    const int taint[11] = {1, 2, 3, 4, 5, 4, 5, 4, 6, 2, 1};
+    const int exotic[11][2] = {{1, 7}, {1, 8}, {2, 8}, {2, 7}, {3, 8}, {3, 7}, {4, 8}, {4, 7}, {5, 8}, {5, 7}, {3, 9}};
+    const int corrosive[11][2] = {{1, -100}, {1, -25},  {2, 12}, {2, 75}, {3, -100}, {3, 12},
+                                  {3, 75},   {5, -100}, {5, 12}, {5, 75}, {4, 200}};
+    const int insidious[11][2] = {{1, 2},  {1, 2},  {2, 11}, {2, 12}, {3, 13}, {3, 2},
+                                  {4, 13}, {4, 12}, {5, 11}, {5, 2},  {3, 2}};
+    for (int16_t roll = 2; roll <= 12; ++roll) {
+        const std::size_t row = static_cast<std::size_t>(roll - 2);
+        for (const int16_t atmosphere : std::initializer_list<int16_t>{2, 4, 7, 9, 10, 11, 12}) {
+            StarAndWorld s(Digits{.atmosphere = atmosphere});
+            TBODYWORLD& w = *s.world;
+            w.atmosphereType = 9;  // a type the tables never give
+            TRAND dice = diceThrowing({{2, roll}});
+            w.GENERATETAINT(dice);
+            switch (atmosphere) {
+            case 10:
+                EXPECT_EQ(w.atmosphereType, exotic[row][0]) << roll;
+                EXPECT_EQ(w.atmosphereTaint, exotic[row][1]) << roll;
+                break;
+            case 11:
+                EXPECT_EQ(w.atmosphereType, corrosive[row][0]) << roll;
+                EXPECT_EQ(w.atmosphereTaint, 10);
+                EXPECT_EQ(w.temperature, corrosive[row][1]) << roll;
+                break;
+            case 12:
+                EXPECT_EQ(w.atmosphereType, insidious[row][0]) << roll;
+                EXPECT_EQ(w.atmosphereTaint, insidious[row][1]) << roll;
+                break;
+            default:
+                EXPECT_EQ(w.atmosphereType, 9) << atmosphere;
+                EXPECT_EQ(w.atmosphereTaint, taint[row]) << atmosphere << " " << roll;
+            }
+        }
+    }
+}
+
+// The pressure table by the atmosphere type and a fresh 2D: types 0-4 from
+// the digits 0, 2, 4, 6 and 8 (no taint throw for 0 and 6, one for 2, 4, 8
+// taken as 7), type 5 from digit 10 with the taint throw 10.
+TEST(TBODYWORLDPhysical, PressureByTypeAndThrow)
+{
+    const double pressure[6][11] = {
+        {0.01, 0.05, 0.05, 0.06, 0.06, 0.07, 0.07, 0.07, 0.08, 0.08, 0.09},
+        {0.1, 0.12, 0.14, 0.16, 0.18, 0.2, 0.23, 0.25, 0.3, 0.35, 0.4},
+        {0.43, 0.45, 0.48, 0.5, 0.5, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75},
+        {0.76, 0.8, 0.85, 0.9, 0.95, 1.0, 1.0, 1.1, 1.2, 1.3, 1.4},
+        {1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.0, 2.2, 2.2, 2.4, 2.4},
+        {2.5, 5.0, 10.0, 25.0, 50.0, 100.0, 150.0, 200.0, 250.0, 500.0, 750.0},
+    };
+    const struct {
+        int16_t atmosphere;
+        int16_t taintThrow;  // 0: none
+    } byType[6] = {{0, 0}, {2, 7}, {4, 7}, {6, 0}, {8, 0}, {10, 10}};
+    for (int type = 0; type < 6; ++type)
+        for (int16_t roll = 2; roll <= 12; ++roll) {
+            StarAndWorld s(Digits{.atmosphere = byType[type].atmosphere});
+            TRAND dice = byType[type].taintThrow ? diceThrowing({{2, byType[type].taintThrow}, {2, roll}})
+                                                 : diceThrowing({{2, roll}});
+            s.world->GENERATEATMOSDETAILS(dice, 'H');
+            EXPECT_EQ(s.world->atmosphereType, type);
+            EXPECT_EQ(s.world->pressure, pressure[type][roll - 2]) << type << " " << roll;
+        }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "orbits/bodygiant.h"
 #include "orbits/bodystar.h"
+#include "orbits/bodyworld.h"
+#include "core/record_io.h"
 #include "universe/imperium.h"
 #include "shipped_ini.h"
 #include "universe/sysgen.h"
@@ -108,6 +110,61 @@ TEST_F(SystemTree, ExtendedTextLinesFollowTheWalk)
         }
     }
     EXPECT_EQ(checked, 20);
+}
+
+// A world of the hand-made tree with its own name, profile and zone, and no
+// trade codes.
+TBODYWORLD* handMadeWorld(TSYSTEM* system, const char* name, const char* profile, char zone, int16_t multiplier)
+{
+    auto* w = new TBODYWORLD(system);
+    w->world.SETNAME(name);
+    TUPP& upp = w->world.upp;
+    upp.por.ASSIGN(static_cast<int16_t>(profile[0]));
+    TDIGIT* digits[] = {&upp.siz, &upp.atm, &upp.hyd, &upp.pop, &upp.gov, &upp.law};
+    for (int i = 0; i < 6; ++i)
+        digits[i]->ASSIGN(profile[1 + i]);
+    upp.tec.ASSIGN(profile[8]);
+    upp.trade = 0;
+    w->world.bases = 0;
+    w->world.zone = zone;
+    w->world.popMultiplier = multiplier;
+    return w;
+}
+
+// A G2 V star with a world at orbit 3 and a large giant at orbit 5 (0.25 AU
+// across) whose moons lie at 0.6 AU (2.4 diameters) and 1.0 AU (4): each line
+// is the indent with the orbit, a blank, the name to column 20, a blank and the
+// rest of the body's own line.
+TEST_F(SystemTree, ExtendedTextOfAHandMadeTree)
+{
+    TIMPERIUM universe;
+    int32_t x = 0;
+    while (!universe.SYSEXISTS(x, 0, 0))
+        ++x;
+    Held held(universe, x, 0, 0);
+    TSYSTEM* system = held.system;
+    ASSERT_EQ(system->root, nullptr);
+    auto* star = new TBODYSTAR(system);
+    star->spectral = 42;
+    star->sizeClass = STAR_V;
+    star->name = xrg::record::heapCopy("Sol");
+    system->root = star;
+    star->DROPIN(handMadeWorld(system, "Terra", "B563100-5", 'G', 3), 3.0);
+    auto* giant = new TBODYGIANT(system);
+    giant->isLarge = 1;
+    giant->diameter = 0.25;
+    giant->name = xrg::record::heapCopy("Jove");
+    star->DROPIN(giant, 5.0);
+    giant->DROPIN(handMadeWorld(system, "Io", "E100000-2", 'A', 1), 3.0);
+    giant->DROPIN(handMadeWorld(system, "Europa", "X000000-0", 'G', 0), 2.0);
+
+    EXPECT_EQ(linesOf(system->SEXTENDEDSYSTEM(nullptr)), (std::vector<std::string>{
+                                                             " Sol                 G2 V",
+                                                             "  3   Terra          B563100-5      G 003",
+                                                             "  5   Jove           LGG",
+                                                             "   2.4 Europa        X000000-0      G 000",
+                                                             "   4   Io            E100000-2      A 001",
+                                                         }));
 }
 
 std::string padded(const char* name) { return std::string(name) + std::string(15 - std::strlen(name), ' '); }

@@ -89,64 +89,57 @@ TEST(StarText, ClassesComparedInTheirOrder)
     EXPECT_EQ(cls, STAR_V);
 }
 
-TEST_F(MainWorldText, SearchedLineFillsEveryField)
+// Searched lines over a world that holds values no line gives (bases naval
+// and farming, zone R, counts 777, allegiance Qq, stars B1 Ib). Zone and counts
+// read as zone, multiplier, belts, giants; an absent star as "-".
+TEST_F(MainWorldText, SearchedLinesFillWhatTheyHold)
 {
-    TMAINWORLD w = preset();
-    w.IMPORTLINE("Regina 1910   A788899-C NS Ri Ag A123 Im G2 V M3 D\r\n");
-    EXPECT_STREQ(w.SNAME(), "Regina 1910");
-    EXPECT_STREQ(w.upp.SUPP(), "A788899-C");
-    EXPECT_EQ(w.bases, BASE_NAVAL | BASE_SCOUT);
-    EXPECT_EQ(w.zone, 'A');
-    EXPECT_EQ(w.popMultiplier, 1);
-    EXPECT_EQ(w.belts, 2);
-    EXPECT_EQ(w.gasGiants, 3);
-    EXPECT_STREQ(w.allegiance, "Im");
-    EXPECT_STREQ(w.stars[0].SDESC(nullptr), "G2 V");
-    EXPECT_STREQ(w.stars[1].SDESC(nullptr), "M3 D");
-    EXPECT_EQ(w.stars[2].spectral, -1);
-    EXPECT_FALSE(w.stars[2].present());
-}
-
-TEST_F(MainWorldText, SearchedLineBaseLettersAndProfileLimits)
-{
-    TMAINWORLD w = preset();
-    w.IMPORTLINE("Xx            a7zz899-c B 453 Im");
-    EXPECT_STREQ(w.SNAME(), "Xx");
-    EXPECT_EQ(w.upp.por.CVAL(), 'X');  // a small letter is no starport
-    EXPECT_EQ(w.upp.atm.IVAL(), 15);   // held to its range
-    EXPECT_EQ(w.upp.tec.IVAL(), 12);
-    EXPECT_EQ(w.bases, BASE_NAVAL | BASE_WAYSTATION);
-    EXPECT_EQ(w.zone, 'G');
-    EXPECT_STREQ(w.allegiance, "Im");
-    EXPECT_EQ(w.stars[0].spectral, 11);  // the line ends before any star
-    EXPECT_EQ(w.stars[1].spectral, 11);
-}
-
-TEST_F(MainWorldText, SearchedLineWithoutProfileOnlyRenames)
-{
-    TMAINWORLD w = preset();
-    w.IMPORTLINE("Nowhere        no profile here 123 Im G2 V");
-    EXPECT_STREQ(w.SNAME(), "Nowhere");
-    EXPECT_EQ(w.bases, BASE_NAVAL | BASE_FARMING);
-    EXPECT_EQ(w.popMultiplier, 7);
-    w.IMPORTLINE("X             B788899-C");  // positions 1-13 blank: the name stays
-    EXPECT_STREQ(w.SNAME(), "Nowhere");
-    EXPECT_EQ(w.upp.por.CVAL(), 'B');
-}
-
-TEST_F(MainWorldText, SearchedLineKeepsBasesBeforeSmallLetters)
-{
-    TMAINWORLD w = preset();
-    w.IMPORTLINE("Ag World       A788899-C Ag Ni G456 Im G2 V");
-    EXPECT_EQ(w.bases, BASE_NAVAL | BASE_FARMING);
-    EXPECT_EQ(w.popMultiplier, 4);
-    // Neither bases nor codes: the zone field is taken for bases, nothing follows.
-    w = preset();
-    w.IMPORTLINE("Bare World     A788899-C A123 Im G2 V");
-    EXPECT_EQ(w.bases, BASE_NAVAL | BASE_SCOUT);
-    EXPECT_EQ(w.zone, 'R');
-    EXPECT_EQ(w.popMultiplier, 7);
-    EXPECT_STREQ(w.allegiance, "Qq");
+    const struct {
+        const char* line;
+        const char* name;
+        const char* profile;  // null: as it was
+        int32_t bases;
+        const char* zoneAndCounts;
+        const char* allegiance;
+        const char* stars;
+    } cases[] = {
+        // Every field.
+        {"Regina 1910   A788899-C NS Ri Ag A123 Im G2 V M3 D\r\n", "Regina 1910", "A788899-C", BASE_NAVAL | BASE_SCOUT,
+         "A123", "Im", "G2 V, M3 D, -"},
+        // A small letter is no starport, digits are held to their ranges (atmosphere
+        // 15, hydrographics 10), B is naval and way station; no star follows.
+        {"Xx            a7zz899-c B 453 Im", "Xx", "X7FA899-C", BASE_NAVAL | BASE_WAYSTATION, "G453", "Im",
+         "B1 Ib, B1 Ib, B1 Ib"},
+        // Without a profile only the name changes.
+        {"Nowhere        no profile here 123 Im G2 V", "Nowhere", nullptr, BASE_NAVAL | BASE_FARMING, "R777", "Qq",
+         "B1 Ib, B1 Ib, B1 Ib"},
+        // Positions 1-13 blank: the name stays.
+        {"X             B788899-C", "Before", "B788899-C", BASE_NAVAL | BASE_FARMING, "R777", "Qq",
+         "B1 Ib, B1 Ib, B1 Ib"},
+        // Small letters behind the profile: no bases field, the flags stay.
+        {"Ag World       A788899-C Ag Ni G456 Im G2 V", "Ag World", "A788899-C", BASE_NAVAL | BASE_FARMING, "G456",
+         "Im", "G2 V, -, -"},
+        // Neither bases nor codes: the zone field is taken for bases, nothing follows.
+        {"Bare World     A788899-C A123 Im G2 V", "Bare World", "A788899-C", BASE_NAVAL | BASE_SCOUT, "R777", "Qq",
+         "B1 Ib, B1 Ib, B1 Ib"},
+    };
+    for (const auto& c : cases) {
+        TMAINWORLD w = preset();
+        const std::string before = w.upp.SUPP();
+        w.IMPORTLINE(c.line);
+        EXPECT_STREQ(w.SNAME(), c.name) << c.line;
+        EXPECT_EQ(std::string(w.upp.SUPP()), c.profile ? c.profile : before) << c.line;
+        EXPECT_EQ(w.bases, c.bases) << c.line;
+        EXPECT_EQ(std::string(1, w.zone) + std::to_string(w.popMultiplier) + std::to_string(w.belts) +
+                      std::to_string(w.gasGiants),
+                  c.zoneAndCounts)
+            << c.line;
+        EXPECT_STREQ(w.allegiance, c.allegiance) << c.line;
+        std::string stars;
+        for (const TSTAR& star : w.stars)
+            stars += (stars.empty() ? "" : ", ") + (star.present() ? std::string(star.SDESC(nullptr)) : "-");
+        EXPECT_EQ(stars, c.stars) << c.line;
+    }
 }
 
 TEST_F(MainWorldText, ExportLayoutReadsItsColumns)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -216,35 +217,105 @@ TEST(CargoGeneration, ListByTheOriginsClassifications)
     EXPECT_EQ(TCARGO::NATURAL->list.size(), 2u);
 }
 
+// The goods of kGoodsIni: weight, phylum (0 O, 1 I, 2 other), thresholds COR
+// FLA EXP RAD PER FRA, price, extra.
+struct Good {
+    const char* name;
+    int weight, phylum;
+    std::array<int, 6> threshold;
+    int32_t price;
+    int16_t extra;
+};
+const std::vector<Good> kLists[5] = {
+    {{"Grain", 5, 0, {0, 0, 0, 0, 8, 0}, 1000, 0}, {"Ore", 5, 1, {0, 0, 0, 0, 0, 0}, 2000, 0}},
+    {{"Steel", 5, 1, {4, 5, 6, 7, 0, 8}, 3000, 9}},
+    {{"Tools", 5, 2, {}, 4000, 0}},
+    {{"Plans", 5, 2, {}, 4000, 0}},
+    {{"Curios", 5, 2, {}, 4000, 0}},
+};
+
+// A consignment of size 2 as the rules make it from `probe`: the list by the
+// world's row and its roll, the weighted pick, the hazards COR FLA FRA RAD EXP
+// PER for non-zero thresholds, 1D + 10 tons and, when perishable, today + 6D.
+// False when the request matches no good of the list.
+struct Lot {
+    std::string name;
+    std::array<int16_t, 6> hazard{};
+    int16_t tons = 0, phylum = 0, extra = 0;
+    int32_t price = 0, expiry = 0;
+    bool operator==(const Lot&) const = default;
+};
+bool lotByTheRules(TRAND& probe, bool agricultural, int dm, int32_t today, Lot& lot)
+{
+    // Rows of the list table, rolls 3 (and below) to 12 (and above): list, and
+    // the phylum asked for (2 any).
+    struct Cell {
+        int list, request;
+    };
+    static const Cell kAg[10] = {{0, 2}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 2}, {3, 2}, {3, 2}, {4, 2}};
+    static const Cell kNone[10] = {{0, 2}, {0, 2}, {3, 2}, {1, 2}, {1, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 2}, {4, 2}};
+    const int roll = std::clamp(probe.D(2) + dm, 3, 12);
+    const Cell cell = (agricultural ? kAg : kNone)[roll - 3];
+    const std::vector<Good>& goods = kLists[cell.list];
+    const auto asked = [&](const Good& g) { return cell.request == 2 || g.phylum == cell.request; };
+    int total = 0;
+    for (const Good& g : goods)
+        total += asked(g) ? g.weight : 0;
+    if (total == 0)
+        return false;
+    int r = probe.RAND() % total;
+    const Good* good = &goods.front();
+    for (const Good& g : goods)
+        if (asked(g) && (r -= g.weight) < 0) {
+            good = &g;
+            break;
+        }
+    lot.name = good->name;
+    for (const int h : {HAZ_COR, HAZ_FLA, HAZ_FRA, HAZ_RAD, HAZ_EXP, HAZ_PER})
+        if (good->threshold[static_cast<std::size_t>(h)])
+            lot.hazard[static_cast<std::size_t>(h)] = probe.D(2) >= good->threshold[static_cast<std::size_t>(h)];
+    lot.extra = good->extra;
+    lot.price = good->price;
+    lot.phylum = static_cast<int16_t>(good->phylum);
+    lot.tons = static_cast<int16_t>(probe.D(1) + 10);
+    lot.expiry = lot.hazard[HAZ_PER] ? today + probe.D(6) : 0;
+    return true;
+}
+
 TEST(CargoGeneration, ConsignmentFromItsOrigin)
 {
     stelvane_test::writeHomeFile("XRG.INI", kGoodsIni);
-    Place here(9, 4);
-    here.profile("A8879AA-C");
-    here.universe->today = 50;
-    for (int32_t seed = 1; seed < 500; ++seed) {
-        TRAND dice;
-        dice.SRAND(seed);
-        TCARGO lot;
-        lot.GENERATE(dice, here.system, 2);
-        EXPECT_EQ(lot.x, 9);
-        EXPECT_EQ(lot.y, 4);
-        EXPECT_STREQ(lot.origin.SUPP(), "A8879AA-C");
-        EXPECT_GE(lot.tons, 11);
-        EXPECT_LE(lot.tons, 16);
-        ASSERT_NE(lot.goodsName, nullptr);
-        if (std::string(lot.goodsName) == "Grain") {
-            EXPECT_EQ(lot.basePrice, 1000);
-            EXPECT_EQ(lot.phylum, PHYLUM_O);
-            EXPECT_EQ(lot.expiry != 0, lot.hazard[HAZ_PER] == 1);
-            if (lot.expiry) {
-                EXPECT_GE(lot.expiry, 56);
-                EXPECT_LE(lot.expiry, 86);
-            }
+    // Hi only (no row of its own), government, law and population 9+: 2D + 3;
+    // Ag: 2D.
+    const struct {
+        const char* profile;
+        bool agricultural;
+        int dm;
+    } worlds[] = {{"A8879AA-C", false, 3}, {"A566555-8", true, 0}};
+    for (const auto& world : worlds) {
+        Place here(9, 4);
+        here.profile(world.profile);
+        here.universe->today = 50;
+        int checked = 0;
+        for (int32_t seed = 1; seed < 400; ++seed) {
+            TRAND dice;
+            dice.SRAND(seed);
+            TRAND probe = dice;
+            Lot want;
+            if (!lotByTheRules(probe, world.agricultural, world.dm, 50, want))
+                continue;
+            TCARGO lot;
+            lot.GENERATE(dice, here.system, 2);
+            EXPECT_EQ(lot.x, 9);
+            EXPECT_EQ(lot.y, 4);
+            EXPECT_STREQ(lot.origin.SUPP(), world.profile);
+            ASSERT_NE(lot.goodsName, nullptr);
+            const Lot got{lot.goodsName, lot.hazard, lot.tons, lot.phylum, lot.extra, lot.basePrice, lot.expiry};
+            EXPECT_TRUE(got == want) << world.profile << " seed " << seed << ": " << got.name << " " << want.name;
+            EXPECT_EQ(dice.state, probe.state) << world.profile << " seed " << seed;
+            ++checked;
         }
-        if (std::string(lot.goodsName) == "Steel") {
-            EXPECT_EQ(lot.extra, 9);
-        }
+        EXPECT_GT(checked, 250);
     }
 }
 
@@ -547,6 +618,38 @@ TEST(Passengers, TodayIsStableAndNeverNegative)
     EXPECT_EQ(std::tuple(h, m, l), std::tuple(h2, m2, l2));
     EXPECT_GE(std::min({h, m, l}), 0);
     EXPECT_GT(h + m + l, 0);
+}
+
+// Today's passengers: of each of the last six days a quarter (rounded, at
+// least 0) of its counts; of a day i days old each passenger, high then middle
+// then low, leaves on a draw modulo 7 below i.
+TEST(Passengers, TodayKeepsOfEachDayThoseItsDrawsLeave)
+{
+    Place here(6, 2), there(12, 30);
+    here.profile("A886AAA-C");
+    there.profile("B8863AA-3");
+    const uint32_t seed = systemSeed(here) + systemSeed(there);
+    for (const int32_t today : {3000, 3001, 3017}) {
+        here.universe->today = today;
+        int want[3] = {0, 0, 0};
+        for (int32_t i = 0; i <= 5; ++i) {
+            int16_t counts[3];
+            here.system->GENERATEPASSENGERS(today - i, there.system, counts[0], counts[1], counts[2]);
+            TRAND departures;
+            departures.MAGIC(static_cast<int32_t>(seed), (today - i) ^ 0x80);
+            for (int k = 0; k < 3; ++k) {
+                int stay = std::max((counts[k] + 2) / 4, 0);
+                if (i > 0)
+                    for (int n = stay; n > 0; --n)
+                        stay -= departures.RAND() % 7 < static_cast<unsigned>(i) ? 1 : 0;
+                want[k] += stay;
+            }
+        }
+        int16_t h, m, l;
+        here.system->GENERATEPASSENGERSTODAY(there.system, h, m, l);
+        EXPECT_EQ(std::tuple(h, m, l), std::tuple(want[0], want[1], want[2])) << today;
+        EXPECT_GT(h + m + l, 0);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,44 @@ std::vector<unsigned char> recordOf(TOBJECT& o)
 int16_t gasGiantsFor(int roll) { return roll <= 3 ? 1 : roll <= 5 ? 2 : roll <= 7 ? 3 : roll <= 10 ? 4 : 5; }
 int16_t beltsFor(int roll) { return roll <= 6 ? 1 : roll <= 11 ? 2 : 3; }
 
+// Whole worlds of maturity 3, worked by hand from the throws that follow each
+// seed's profile (the profile is the profile's own generation): bases by the
+// starport, gas giants and belts by their gates and tables, the multiplier,
+// then the stars by r = 2D.
+TEST(TMAINWORLD, AFewWorldsWhole)
+{
+    const struct {
+        int32_t seed;
+        const char* profile;
+        int32_t bases;
+        int16_t gasGiants, belts, multiplier;
+        int16_t typeRoll, sizeRoll;
+        const char* stars;
+    } worlds[] = {
+        {5, "C779223-8", BASE_SCOUT | BASE_LOCAL, 3, 0, 3, 9, 12, "G6 V, -, -"},
+        {6, "D423565-9", BASE_SCOUT, 2, 2, 8, 7, 12, "M2 V, M0 D, M6 D"},
+        {23, "B486023-0", BASE_NAVAL, 3, 2, 0, 10, 8, "G4 V, M2 D, -"},
+    };
+    for (const auto& expected : worlds) {
+        TRAND dice;
+        dice.SRAND(expected.seed);
+        TMAINWORLD w;
+        w.GENERATE(dice, 3);
+        EXPECT_STREQ(w.upp.SUPP(), expected.profile);
+        EXPECT_EQ(w.bases, expected.bases) << expected.seed;
+        EXPECT_EQ(w.gasGiants, expected.gasGiants) << expected.seed;
+        EXPECT_EQ(w.belts, expected.belts) << expected.seed;
+        EXPECT_EQ(w.zone, 'G');
+        EXPECT_EQ(w.popMultiplier, expected.multiplier) << expected.seed;
+        EXPECT_EQ(w.stars[0].typeRoll, expected.typeRoll) << expected.seed;
+        EXPECT_EQ(w.stars[0].sizeRoll, expected.sizeRoll) << expected.seed;
+        std::string stars;
+        for (const TSTAR& star : w.stars)
+            stars += (stars.empty() ? "" : ", ") + (star.present() ? std::string(star.SDESC(nullptr)) : "-");
+        EXPECT_EQ(stars, expected.stars) << expected.seed;
+    }
+}
+
 TEST(TMAINWORLD, GenerationDrawOrder)
 {
     int naval = 0, scout = 0, local = 0, giants = 0, belted = 0, companions = 0, triples = 0;
@@ -451,6 +489,53 @@ TEST(TMAINWORLD, FacilitiesOfAnotherWorld)
     w.GENERATEBASES(dice, 'H', poor);
     EXPECT_EQ(dice.state, 1u);
     EXPECT_EQ(w.bases, BASE_FARMING);
+}
+
+// Other worlds of the sample's system (port A, atmosphere 7, population 9,
+// tech 12, In, naval base), worked by hand from the throws behind each profile:
+// farming 16, mining 32, colony 64, lab 128 (2D + 2 of 11), local 4 (2D + 1, + 1
+// for atmosphere 7, of 12), naval 1; tech 12 with naval, local or lab, else 11;
+// the port by 1D and the population; then the multiplier.
+TEST(TMAINWORLD, OtherWorldsWhole)
+{
+    stelvane_test::writeHomeFile("XRG.INI", kLanguages);
+    const TMAINWORLD main = sample();
+    const struct {
+        bool satellite;  // of a giant, in zone O; else a world at orbit 3 in zone H
+        int32_t seed;
+        const char* profile;
+        int32_t bases;
+        int16_t multiplier;
+    } worlds[] = {
+        {false, 2, "G9D8100-B", 0, 3},
+        {false, 9, "Y302500-C", BASE_NAVAL | BASE_LOCAL | BASE_MINING | BASE_LAB, 3},
+        {false, 12, "F655500-C", BASE_NAVAL | BASE_FARMING | BASE_MINING, 1},
+        {false, 16, "H43276B-C", BASE_NAVAL | BASE_MINING | BASE_COLONY | BASE_LAB, 3},
+        // Lab throw 9 (+ 2 is 11); local throw 10 with atmosphere 7 (12), with 6 (11).
+        {false, 6, "G765400-C", BASE_NAVAL | BASE_FARMING | BASE_MINING | BASE_LAB, 9},
+        {false, 198, "G775500-C", BASE_NAVAL | BASE_LOCAL | BASE_FARMING | BASE_MINING | BASE_LAB, 4},
+        {false, 3, "F46564A-C", BASE_NAVAL | BASE_FARMING | BASE_MINING, 8},
+        // Government 6: a colony from population 5, none at 4 (lab throw 8 gives none).
+        {false, 46, "F73356C-C", BASE_NAVAL | BASE_MINING | BASE_COLONY, 2},
+        {false, 40, "G40046A-C", BASE_NAVAL | BASE_MINING, 5},
+        {true, 23, "Y500000-C", BASE_LAB, 7},
+        {true, 11, "Y600100-C", BASE_LOCAL, 6},
+        {true, 15, "YA35000-C", BASE_LAB, 3},
+        {true, 19, "Y882400-C", BASE_NAVAL | BASE_MINING, 2},
+    };
+    for (const auto& expected : worlds) {
+        TMAINWORLD w(main);
+        TRAND dice;
+        dice.SRAND(expected.seed);
+        if (expected.satellite)
+            w.GENERATEASSATELITE(dice, 'O', main, -1);
+        else
+            w.GENERATEASWORLD(dice, 3.0, 42, 'H', main);
+        EXPECT_STREQ(w.upp.SUPP(), expected.profile) << expected.seed;
+        EXPECT_EQ(w.bases, expected.bases) << expected.seed;
+        EXPECT_EQ(w.zone, 'G') << expected.seed;
+        EXPECT_EQ(w.popMultiplier, expected.multiplier) << expected.seed;
+    }
 }
 
 TEST(TMAINWORLD, OtherWorldsOfTheSystem)

@@ -96,24 +96,20 @@ TEST(TSTAR, Texts)
 
 TEST(TSTAR, PrimaryRollsAreClamped)
 {
-    // d = 5 (atmosphere 4-9 or population 8+) and 2D 12: roll 12, an F star.
-    TRAND high = rolling({12});
-    TSTAR hot;
-    hot.GENERATE(high, profile(6, 0));
-    EXPECT_EQ(hot.typeRoll, 12);
-    EXPECT_EQ(hot.spectral / 10, 3);
-
-    TRAND crowded = rolling({12});
-    TSTAR busy;
-    busy.GENERATE(crowded, profile(0, 8));
-    EXPECT_EQ(busy.typeRoll, 12);
-
-    // d = 0 and 2D 2: roll 2, an A star.
-    TRAND low = rolling({2});
-    TSTAR cool;
-    cool.GENERATE(low, profile(3, 7));
-    EXPECT_EQ(cool.typeRoll, 2);
-    EXPECT_EQ(cool.spectral / 10, 2);
+    // d = 5 for atmosphere 4-9 or population 8+: 2D 12 stays roll 12, an F
+    // star; d = 0 and 2D 2: roll 2, an A star.
+    const struct {
+        int16_t atmosphere, population;
+        int roll;
+        int tens;
+    } cases[] = {{6, 0, 12, 3}, {0, 8, 12, 3}, {3, 7, 2, 2}};
+    for (const auto& c : cases) {
+        TRAND dice = rolling({c.roll});
+        TSTAR s;
+        s.GENERATE(dice, profile(c.atmosphere, c.population));
+        EXPECT_EQ(s.typeRoll, c.roll) << c.atmosphere << " " << c.population;
+        EXPECT_EQ(s.spectral / 10, c.tens) << c.atmosphere << " " << c.population;
+    }
 }
 
 TEST(TSTAR, PrimaryDrawOrder)

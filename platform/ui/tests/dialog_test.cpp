@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -162,6 +164,54 @@ TEST(MessageBox, HookAnswersAndCaptionDefaultsToTheProgram)
     EXPECT_EQ(boxes.asked()[1].caption, "Own caption");
 }
 
+// The shown message box, or null.
+wxDialog* shownMessageBox()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->GetName() == MESSAGE_BOX_NAME)
+            return d;
+    return nullptr;
+}
+
+TEST(MessageBox, IsGreyLikeTheDialogsAndAnswersByItsButtons)
+{
+    setDialogColours(wxColour(192, 192, 192), *wxBLACK);
+    const struct {
+        unsigned style;
+        const char* press;  // a button's label, or null to close the box
+        int answer;
+    } cases[] = {
+        {MB_YESNO, "&No", IDNO},
+        {MB_OKCANCEL, nullptr, IDCANCEL},
+        {MB_YESNO, nullptr, IDNO},
+        {MB_ABORTRETRYIGNORE, "&Retry", IDRETRY},
+        {MB_OK | MB_ICONEXCLAMATION, nullptr, IDOK},
+    };
+    for (const auto& c : cases) {
+        wxColour background;
+        std::vector<std::string> labels;
+        wxTheApp->CallAfter([&] {
+            wxDialog* box = shownMessageBox();
+            ASSERT_NE(box, nullptr);
+            background = box->GetBackgroundColour();
+            wxButton* chosen = nullptr;
+            for (wxWindow* w : box->GetChildren())
+                if (auto* b = dynamic_cast<wxButton*>(w)) {
+                    labels.push_back(b->GetLabel().utf8_string());
+                    if (c.press && b->GetLabel() == c.press)
+                        chosen = b;
+                }
+            if (chosen)
+                stelvane_test::click(chosen);
+            else
+                box->Close();
+        });
+        EXPECT_EQ(messageBox(nullptr, "Sure?", c.style), c.answer) << c.style;
+        EXPECT_EQ(background, wxColour(192, 192, 192));
+        EXPECT_FALSE(labels.empty());
+    }
+}
+
 TEST(Help, ShowsTheProgramsHelpFileOrSaysThereIsNone)
 {
     setProgramName("helptest");
@@ -206,7 +256,11 @@ TEST(SystemMenu, StandardItemsThenTheProgramsWithDefaultHandling)
     dlg.Show();
     dlg.systemCommand(16);  // not handled: nothing happens
     EXPECT_TRUE(dlg.IsShown());
-    dlg.systemCommand(SC_CLOSE);
+    // The pop-up's items (wx asserts on ids it cannot keep) carry their commands back.
+    const auto menu = dlg.systemMenu().build();
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    wxCommandEvent chosen(wxEVT_MENU, menu->FindItemByPosition(1)->GetId());
+    dlg.ProcessWindowEvent(chosen);
     EXPECT_FALSE(dlg.IsShown());
 }
 

@@ -27,8 +27,10 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fstream>
@@ -118,6 +120,26 @@ protected:
     CommandMap program;
 };
 
+TEST(StandardMenus, ShowOnlyTheKeysTheirTextsName)
+{
+    // Items of these ids show the toolkit's stock keys unless their text names one.
+    const int keyed[] = {wxID_EXIT, wxID_CLOSE, wxID_SAVEAS, wxID_NEW,  wxID_OPEN,  wxID_SAVE,      wxID_PRINT,
+                         wxID_UNDO, wxID_REDO,  wxID_CUT,    wxID_COPY, wxID_PASTE, wxID_SELECTALL, wxID_FIND};
+    const std::unique_ptr<wxMenu> menus[] = {std::unique_ptr<wxMenu>(makeFileMenu(true, true)),
+                                             std::unique_ptr<wxMenu>(makeEditMenu())};
+    std::vector<std::string> labels;
+    for (const auto& menu : menus)
+        for (const wxMenuItem* item : menu->GetMenuItems()) {
+            const std::string label = item->GetItemLabel().utf8_string();
+            labels.push_back(label);
+            if (label.find('\t') == std::string::npos) {
+                EXPECT_EQ(std::count(std::begin(keyed), std::end(keyed), item->GetId()), 0) << label;
+            }
+        }
+    for (const char* plain : {"&Close", "Save &As...", "E&xit"})
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), plain), 1) << plain;
+}
+
 TEST_F(Mdi, NewDocumentsAreNamedFromTheDocumentStringAndShownInTabs)
 {
     EXPECT_EQ(frame->GetTitle(), "Notes");
@@ -186,7 +208,7 @@ TEST_F(Mdi, SaveThenOpenAgainKeepsTheFieldsAndNamesTheWindowAfterTheFile)
     ASSERT_TRUE(frame->runCommand(wxID_SAVE));
     EXPECT_EQ(dialogs.asked.size(), 1u);
     stelvane_test::MessageBoxRecorder boxes;
-    ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+    ASSERT_TRUE(frame->runCommand(kFileClose));
     settle();
     EXPECT_TRUE(manager->documents().empty());
     EXPECT_TRUE(boxes.asked().empty());
@@ -217,7 +239,7 @@ TEST_F(Mdi, ClosingAModifiedDocumentAsksToSave)
 
     {
         stelvane_test::MessageBoxRecorder boxes({IDCANCEL});
-        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        ASSERT_TRUE(frame->runCommand(kFileClose));
         settle();
         ASSERT_EQ(boxes.asked().size(), 1u);
         EXPECT_EQ(boxes.asked()[0].text, "Save changes to kept.nte?");
@@ -226,7 +248,7 @@ TEST_F(Mdi, ClosingAModifiedDocumentAsksToSave)
     }
     {
         stelvane_test::MessageBoxRecorder boxes({IDNO});
-        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        ASSERT_TRUE(frame->runCommand(kFileClose));
         settle();
         EXPECT_TRUE(manager->documents().empty());
         EXPECT_EQ(fileBytes(file), std::string("\x05"
@@ -239,13 +261,13 @@ TEST_F(Mdi, ClosingAModifiedDocumentAsksToSave)
     {
         stelvane_test::MessageBoxRecorder boxes({IDYES});
         FileDialogAnswers dialogs({});
-        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        ASSERT_TRUE(frame->runCommand(kFileClose));
         settle();
         EXPECT_EQ(dialogs.asked.size(), 1u);
         ASSERT_EQ(manager->documents().size(), 1u);
         EXPECT_TRUE(manager->documents()[0]->IsModified());
         manager->documents()[0]->Modify(false);
-        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        ASSERT_TRUE(frame->runCommand(kFileClose));
         settle();
     }
     ASSERT_NE(manager->openDocument(file), nullptr);
@@ -270,7 +292,7 @@ TEST_F(Mdi, ExitAsksEveryModifiedDocumentAndCancelKeepsThemAll)
     type(*activeNote(), kTextField, "three");
     {
         stelvane_test::MessageBoxRecorder boxes({IDNO, IDCANCEL});
-        ASSERT_TRUE(frame->runCommand(wxID_EXIT));
+        ASSERT_TRUE(frame->runCommand(kAppExit));
         settle();
         ASSERT_EQ(boxes.asked().size(), 2u);
         EXPECT_EQ(boxes.asked()[0].text, "Save changes to Note1?");
@@ -279,7 +301,7 @@ TEST_F(Mdi, ExitAsksEveryModifiedDocumentAndCancelKeepsThemAll)
         EXPECT_EQ(manager->documents().size(), 3u);
     }
     stelvane_test::MessageBoxRecorder boxes({IDNO, IDNO});
-    ASSERT_TRUE(frame->runCommand(wxID_EXIT));
+    ASSERT_TRUE(frame->runCommand(kAppExit));
     settle();
     EXPECT_EQ(boxes.asked().size(), 2u);
     EXPECT_TRUE(manager->documents().empty());
@@ -344,13 +366,13 @@ TEST_F(Mdi, RecentFilesAreListedInTheFileMenuAndOpenFromThere)
         type(*activeNote(), kTextField, file.stem().string());
         FileDialogAnswers dialogs({file.string()});
         ASSERT_TRUE(frame->runCommand(wxID_SAVE));
-        ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+        ASSERT_TRUE(frame->runCommand(kFileClose));
         settle();
     }
     EXPECT_EQ(platform::readProfileString("notes.ini", "Recent File List", "File1"), b.string());
     EXPECT_EQ(platform::readProfileString("notes.ini", "Recent File List", "File2"), a.string());
     wxMenu* file = nullptr;
-    ASSERT_TRUE(frame->GetMenuBar()->FindItem(wxID_EXIT, &file));
+    ASSERT_TRUE(frame->GetMenuBar()->FindItem(kAppExit, &file));
     std::vector<std::string> labels;
     for (const wxMenuItem* item : file->GetMenuItems())
         labels.push_back(item->IsSeparator() ? "-" : item->GetItemLabel().utf8_string());
@@ -518,7 +540,7 @@ TEST_F(Mdi, FilesDroppedOnTheFrameAreOpened)
     EXPECT_EQ(static_cast<NoteDocument*>(docs[1])->text, "abc");
 
     // A name relative to the current folder is opened and listed whole.
-    ASSERT_TRUE(frame->runCommand(wxID_CLOSE));
+    ASSERT_TRUE(frame->runCommand(kFileClose));
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     MdiDocument* doc = manager->openDocument("two.nte");
