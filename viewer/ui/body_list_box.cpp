@@ -2,6 +2,7 @@
 
 #include "draw_kit.h"
 #include "focus_commands.h"
+#include "library_wait.h"
 #include "menu_build.h"
 
 #include "popup_menu.h"
@@ -81,7 +82,11 @@ void CBodyListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t) const
     dc.DrawRectangle(rect);
 }
 
-void CBodyListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const { DrawRow(dc, rect, n); }
+void CBodyListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
+{
+    if (!repaintWhenLibraryFree(*const_cast<CBodyListBox*>(this)))
+        DrawRow(dc, rect, n);
+}
 
 void CBodyListBox::DrawRow(wxDC& dc, const wxRect& rect, std::size_t n) const
 {
@@ -107,11 +112,14 @@ void CBodyListBox::onSelect(wxCommandEvent& event)
 {
     list_.select(GetSelection());
     if (onSelect_)
-        onSelect_();
+        whenLibraryFreeFor(this, [this] { onSelect_(); })();
     event.Skip();
 }
 
-void CBodyListBox::onDoubleClick(wxCommandEvent&) { Toggle(); }
+void CBodyListBox::onDoubleClick(wxCommandEvent&)
+{
+    whenLibraryFreeFor(this, [this] { Toggle(); })();
+}
 
 void CBodyListBox::onRightDown(wxMouseEvent& event)
 {
@@ -139,7 +147,7 @@ void CBodyListBox::onMenu(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    RunFocusCommand(this, list_, event.GetId());
+    whenLibraryFreeFor(this, [this, id = event.GetId()] { RunFocusCommand(this, list_, id); })();
 }
 
 }  // namespace viewer

@@ -1,6 +1,7 @@
 #include "expanded_system_dlg.h"
 
 #include "body_list_box.h"
+#include "library_wait.h"
 #include "orbit_diagram_wnd.h"
 #include "system_details.h"
 #include "world_detail_dlgs.h"
@@ -60,9 +61,9 @@ CExpandedSystemDlg::CExpandedSystemDlg(TSYSTEM& system, wxWindow* parent)
         setItemText(ROW_LABELS[k], heading.shortNames[k]);
     list_ = new CBodyListBox(this, LIST, platform::ui::unitsToPixels(5, 20, 165, 145));
     list_->setOnSelect([this] { ShowDetails(list_->SelectedBody()); });
-    onCommand(MODE_BUTTON, [this] { SwitchMode(); });
+    onCommand(MODE_BUTTON, whenLibraryFreeFor(this, [this] { SwitchMode(); }));
     for (std::size_t k = 1; k < ROW_LABELS.size(); ++k)
-        onCommand(ROW_LABELS[k], [this, k] { OpenDetails(ROW_LABELS[k]); });
+        onCommand(ROW_LABELS[k], whenLibraryFreeFor(this, [this, k] { OpenDetails(ROW_LABELS[k]); }));
 }
 
 void CExpandedSystemDlg::onInitDialog()
@@ -73,7 +74,7 @@ void CExpandedSystemDlg::onInitDialog()
     diagram_ = new COrbitDiagramWnd(this, list_->GetRect());
     diagram_->Hide();
     diagram_->diagram().Start(root);
-    diagram_->setOnFocus([this] { ShowDetails(diagram_->diagram().focus()); });
+    diagram_->setOnFocus(whenLibraryFreeFor(this, [this] { ShowDetails(diagram_->diagram().focus()); }));
 }
 
 void CExpandedSystemDlg::ShowDetails(TBODY* body)

@@ -1,5 +1,7 @@
 #include "mainworld_edit_dlg.h"
 
+#include "library_wait.h"
+
 #include "bitmap_button.h"
 
 #include <wx/checkbox.h>
@@ -82,15 +84,17 @@ CMainworldEditDlg::CMainworldEditDlg(TMAINWORLD& world, wxWindow* parent)
 
     for (const EditValueRow& row : EDIT_VALUE_ROWS)
         for (const int button : {row.up, row.down})
-            onCommand(button, [this, button] {
-                takeControls();
-                edit_.Press(button);
-                refreshTexts();
-            });
+            onCommand(button, whenLibraryFreeFor(this, [this, button] {
+                          takeControls();
+                          edit_.Press(button);
+                          refreshTexts();
+                      }));
     Bind(platform::ui::EVT_BUTTON_DOUBLE_CLICKED, [this](wxCommandEvent& e) {
-        takeControls();
-        edit_.DoublePress(e.GetId());
-        refreshTexts();
+        whenLibraryFreeFor(this, [this, id = e.GetId()] {
+            takeControls();
+            edit_.DoublePress(id);
+            refreshTexts();
+        })();
     });
     Bind(wxEVT_CHECKBOX, &CMainworldEditDlg::onCheck, this);
     Bind(wxEVT_BUTTON, &CMainworldEditDlg::onOk, this, wxID_OK);
@@ -127,15 +131,16 @@ void CMainworldEditDlg::refreshTexts()
 
 void CMainworldEditDlg::onCheck(wxCommandEvent& event)
 {
-    takeControls();
-    const bool ticked = event.IsChecked();
-    if (event.GetId() == STAR2_CHECK)
-        edit_.SetStar2(ticked);
-    else if (event.GetId() == STAR3_CHECK)
-        edit_.SetStar3(ticked);
-    else
-        return;
-    refreshTexts();
+    whenLibraryFreeFor(this, [this, id = event.GetId(), ticked = event.IsChecked()] {
+        takeControls();
+        if (id == STAR2_CHECK)
+            edit_.SetStar2(ticked);
+        else if (id == STAR3_CHECK)
+            edit_.SetStar3(ticked);
+        else
+            return;
+        refreshTexts();
+    })();
 }
 
 void CMainworldEditDlg::onOk(wxCommandEvent& event)

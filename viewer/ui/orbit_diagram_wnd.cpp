@@ -2,6 +2,7 @@
 
 #include "draw_kit.h"
 #include "focus_commands.h"
+#include "library_wait.h"
 #include "menu_build.h"
 
 #include "popup_menu.h"
@@ -32,8 +33,11 @@ COrbitDiagramWnd::COrbitDiagramWnd(wxWindow* parent, const wxRect& place)
     Bind(wxEVT_RIGHT_DOWN, &COrbitDiagramWnd::onRightDown, this);
     Bind(wxEVT_RIGHT_UP, &COrbitDiagramWnd::onRightUp, this);
     Bind(wxEVT_MOTION, &COrbitDiagramWnd::onMotion, this);
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) { diagram_.LeftDoubleClick(pointOf(e)); });
-    Bind(wxEVT_RIGHT_DCLICK, [this](wxMouseEvent&) { diagram_.RightDoubleClick(); });
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        whenLibraryFreeFor(this, [this, at = pointOf(e)] { diagram_.LeftDoubleClick(at); })();
+    });
+    Bind(wxEVT_RIGHT_DCLICK,
+         [this](wxMouseEvent&) { whenLibraryFreeFor(this, [this] { diagram_.RightDoubleClick(); })(); });
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &COrbitDiagramWnd::onCaptureLost, this);
     Bind(wxEVT_MENU, &COrbitDiagramWnd::onMenu, this);
     diagram_.setHost(this);
@@ -65,6 +69,8 @@ void COrbitDiagramWnd::onPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
+    if (repaintWhenLibraryFree(*this))
+        return;
     const wxRect box = GetUpdateRegion().GetBox();
     Paint(dc, Rect{box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1});
 }
@@ -162,7 +168,7 @@ void COrbitDiagramWnd::onMenu(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    RunFocusCommand(this, diagram_, event.GetId());
+    whenLibraryFreeFor(this, [this, id = event.GetId()] { RunFocusCommand(this, diagram_, id); })();
 }
 
 }  // namespace viewer

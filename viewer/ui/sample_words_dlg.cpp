@@ -1,5 +1,6 @@
 #include "sample_words_dlg.h"
 
+#include "library_wait.h"
 #include "travel_times.h"
 
 #include "dialog_units.h"
@@ -34,7 +35,7 @@ CSampleWordsDlg::CSampleWordsDlg(TMAINWORLD& world, wxWindow* parent)
 {
     const wxRect place = platform::ui::unitsToPixels(5, 5, 177, 90);
     new wxListCtrl(this, LIST, place.GetPosition(), place.GetSize(), wxLC_LIST | wxLC_SINGLE_SEL | wxBORDER_NONE);
-    onCommand(MORE, [this] { Fill(); });
+    onCommand(MORE, whenLibraryFreeFor(this, [this] { Fill(); }));
 }
 
 void CSampleWordsDlg::Fill()

@@ -1,6 +1,7 @@
 #include "travel_times_dlg.h"
 
 #include "body_list_box.h"
+#include "library_wait.h"
 #include "travel_times.h"
 
 #include "data_exchange.h"
@@ -50,8 +51,8 @@ CTravelTimesDlg::CTravelTimesDlg(TBODY& body, wxWindow* parent)
     to_->MoveBeforeInTabOrder(item(MANEUVER));
     for (CBodyListBox* list : {from_, to_})
         list->setOnSelect([this] { Compute(); });
-    onCommand(UP, [this] { step(gravityUp); });
-    onCommand(DOWN, [this] { step(gravityDown); });
+    onCommand(UP, whenLibraryFreeFor(this, [this] { step(gravityUp); }));
+    onCommand(DOWN, whenLibraryFreeFor(this, [this] { step(gravityDown); }));
 }
 
 void CTravelTimesDlg::onInitDialog()
