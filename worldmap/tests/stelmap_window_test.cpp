@@ -138,6 +138,8 @@ TEST_F(StelMap, NewMapAndItsCommands)
     EXPECT_EQ(frame->GetTitle(), std::string(kMainFrameTitle) + " - SveMap1");
     EXPECT_EQ(v->zoom(), 2);
     EXPECT_EQ(v->terrain(), -1);
+    // The view fills its frame from the start, so that its scroll bars have room.
+    EXPECT_EQ(v->canvas()->GetSize(), v->childFrame()->GetClientSize());
     EXPECT_EQ(v->canvas()->GetVirtualSize(), scrolled(*v, wxSize(700, 316)));
     EXPECT_EQ(v->map().cell(1, 0), kOutside);
     EXPECT_EQ(v->map().cell(175, 157), kOpen);
