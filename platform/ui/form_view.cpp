@@ -13,8 +13,7 @@ FormView::FormView(DialogTemplate form) : form_(std::move(form)) {}
 
 wxWindow* FormView::createWindow(wxWindow* parent)
 {
-    // Made at its frame's size: scroll bars in a smaller window have no room.
-    auto* body = new wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize());
+    auto* body = new wxScrolled<wxPanel>(parent, wxID_ANY);
     body->SetFont(templateFont(form_));
     if (const auto background = dialogBackground())
         body->SetBackgroundColour(*background);

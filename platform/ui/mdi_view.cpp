@@ -75,6 +75,10 @@ bool MdiView::OnCreate(wxDocument* doc, long)
     auto* frame = new MdiChildFrame(document(), this, parent);
     SetFrame(frame);
     window_ = createWindow(frame);
+    // At its frame's size from the start: scroll bars shown in a smaller
+    // window have no room.
+    if (window_)
+        window_->SetSize(frame->GetClientSize());
     frame->Show();
     parent->refresh();
     return true;

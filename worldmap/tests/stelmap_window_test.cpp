@@ -26,6 +26,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -114,6 +115,14 @@ protected:
         return v.canvas()->CalcScrolledPosition(wxPoint(pixel.x, pixel.y));
     }
 
+    // A map of `extent` scrolled in the view: a window larger than the map
+    // reports its own size.
+    static wxSize scrolled(const CStelMapView& v, wxSize extent)
+    {
+        const wxSize client = v.canvas()->GetClientSize();
+        return {std::max(extent.x, client.x), std::max(extent.y, client.y)};
+    }
+
     std::string statusText() const { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); }
 
     std::filesystem::path folder;
@@ -129,7 +138,9 @@ TEST_F(StelMap, NewMapAndItsCommands)
     EXPECT_EQ(frame->GetTitle(), std::string(kMainFrameTitle) + " - SveMap1");
     EXPECT_EQ(v->zoom(), 2);
     EXPECT_EQ(v->terrain(), -1);
-    EXPECT_EQ(v->canvas()->GetVirtualSize(), wxSize(700, 316));
+    // The view fills its frame from the start, so that its scroll bars have room.
+    EXPECT_EQ(v->canvas()->GetSize(), v->childFrame()->GetClientSize());
+    EXPECT_EQ(v->canvas()->GetVirtualSize(), scrolled(*v, wxSize(700, 316)));
     EXPECT_EQ(v->map().cell(1, 0), kOutside);
     EXPECT_EQ(v->map().cell(175, 157), kOpen);
 
@@ -158,7 +169,7 @@ TEST_F(StelMap, NewMapAndItsCommands)
     for (const auto& z : zooms) {
         ASSERT_TRUE(frame->runCommand(z.command));
         EXPECT_EQ(v->zoom(), z.zoom);
-        EXPECT_EQ(v->canvas()->GetVirtualSize(), z.extent);
+        EXPECT_EQ(v->canvas()->GetVirtualSize(), scrolled(*v, z.extent));
     }
     EXPECT_FALSE(v->map().IsModified());
 
