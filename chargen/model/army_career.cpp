@@ -128,18 +128,10 @@ constexpr std::array<std::array<int, 6>, 3> kSpecialTables = {{
     {IntelligenceSchool, CommandCollege, CommandoSchool, StaffCollege, Recruitment, MilAide},
 }};
 
-School school(int target, std::initializer_list<const char*> skills)
-{
-    School result{target, {}};
-    for (const char* k : skills)
-        result.skills.push_back(SkillCode(k));
-    return result;
-}
-
 School commandoSchool()
 {
-    return school(5, {"Brawling", "Gun Combat", "Demolitions", "Intrusion", "Stealth", "Survival", "Reconaissance",
-                      "Vacuum Suit", "Blade Combat"});
+    return SchoolOf(5, {"Brawling", "Gun Combat", "Demolitions", "Intrusion", "Stealth", "Survival", "Reconaissance",
+                        "Vacuum Suit", "Blade Combat"});
 }
 
 const std::array<MusterRecord, 2> kMuster = {{
@@ -402,13 +394,15 @@ private:
             }
             crossTrained_[Commando] = true;
             break;
-        case ProtectedForces: SchoolTraining(s_, school(4, {"Vacuum Suit", "High-G Environ", "Zero-G Environ"})); break;
-        case IntelligenceSchool:
-            SchoolTraining(s_, school(4, {"Forgery", "Bribery", "Streetwise", "Interrogation", "Vice"}));
+        case ProtectedForces:
+            SchoolTraining(s_, SchoolOf(4, {"Vacuum Suit", "High-G Environ", "Zero-G Environ"}));
             break;
-        case CommandCollege: SchoolTraining(s_, school(4, {"Tactics", "Leader", "Reconaissance"})); break;
+        case IntelligenceSchool:
+            SchoolTraining(s_, SchoolOf(4, {"Forgery", "Bribery", "Streetwise", "Interrogation", "Vice"}));
+            break;
+        case CommandCollege: SchoolTraining(s_, SchoolOf(4, {"Tactics", "Leader", "Reconaissance"})); break;
         case StaffCollege:
-            SchoolTraining(s_, school(4, {"Administration", "Combat Engineer", "Computer", "Robot Operator"}));
+            SchoolTraining(s_, SchoolOf(4, {"Administration", "Combat Engineer", "Computer", "Robot Operator"}));
             break;
         case Recruitment: GainSkill(s_, SkillCode("Recruiting"), 1); break;
         case OfficerCadetSchool:

@@ -405,6 +405,14 @@ bool CheckInstructor(Session& s, int skill)
     return true;
 }
 
+School SchoolOf(int target, std::initializer_list<const char*> skills)
+{
+    School result{target, {}};
+    for (const char* k : skills)
+        result.skills.push_back(SkillCode(k));
+    return result;
+}
+
 void SchoolTraining(Session& s, const School& school)
 {
     for (int skill : school.skills)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct School {
     int target;
     std::vector<int> skills;
 };
+// A school of `target` teaching the named skills.
+School SchoolOf(int target, std::initializer_list<const char*> skills);
 void SchoolTraining(Session& s, const School& school);
 void AttacheRoll(Session& s, int service, int& rank);
 // The end of a term: state 3 may be turned into a muster out (7).

@@ -133,14 +133,6 @@ constexpr std::array<std::array<int, 6>, 4> kSpecialTables = {{
     {IntelligenceSchool, Recruitment, NavAide, CommandCollege, StaffCollege, StaffCollege},
 }};
 
-School school(int target, std::initializer_list<const char*> skills)
-{
-    School result{target, {}};
-    for (const char* k : skills)
-        result.skills.push_back(SkillCode(k));
-    return result;
-}
-
 const MusterRecord kMuster = {{0, 30, 33, 5, 6, 2, 35}, {10, 50, 50, 100, 200, 500, 500}, false};
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -414,16 +406,17 @@ private:
         }
         case GunnerySchool: gunnerySchool(); break;
         case EngineeringSchool:
-            SchoolTraining(s_, school(5, {"Mechanic", "Electronics", "Gravitics", "Engineering", "Navy Architect"}));
+            SchoolTraining(s_, SchoolOf(5, {"Mechanic", "Electronics", "Gravitics", "Engineering", "Navy Architect"}));
             break;
         case IntelligenceSchool:
-            SchoolTraining(s_, school(4, {"Forgery", "Gun Combat", "Bribery", "Streetwise", "Interrogation"}));
+            SchoolTraining(s_, SchoolOf(4, {"Forgery", "Gun Combat", "Bribery", "Streetwise", "Interrogation"}));
             break;
         case CommandCollege:
-            SchoolTraining(s_, school(4, {"Ship Tactics", "Fleet Tactics", "Leader", "Administration"}));
+            SchoolTraining(s_, SchoolOf(4, {"Ship Tactics", "Fleet Tactics", "Leader", "Administration"}));
             break;
         case StaffCollege:
-            SchoolTraining(s_, school(4, {"Fleet Tactics", "Administration", "Liaison", "Computer", "Robot Operator"}));
+            SchoolTraining(s_,
+                           SchoolOf(4, {"Fleet Tactics", "Administration", "Liaison", "Computer", "Robot Operator"}));
             break;
         case Recruitment: GainSkill(s_, SkillCode("Recruiting"), 1); break;
         case OfficerCadetSchool:
